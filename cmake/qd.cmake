@@ -1,0 +1,76 @@
+# Build helpers shared by every folder.
+
+find_program(QD_LLVM_RC NAMES llvm-rc llvm-rc-14 REQUIRED)
+
+# qd_embed_resources(target script.rc [INCLUDES dir...] [DEPENDS file...])
+# Compiles a resource script with llvm-rc into standard .res data and links it into the
+# target as the symbol QdEmbeddedResources (a 64-bit size followed by the .res bytes),
+# where the platform loader finds it.
+function(qd_embed_resources target rc)
+    cmake_parse_arguments(A "" "" "INCLUDES;DEPENDS" ${ARGN})
+    get_filename_component(rc_abs ${rc} ABSOLUTE)
+    get_filename_component(rc_dir ${rc_abs} DIRECTORY)
+    set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}.res)
+    set(asm ${CMAKE_CURRENT_BINARY_DIR}/${target}_res.S)
+    set(flags -I ${rc_dir} -I ${PROJECT_SOURCE_DIR}/src/platform/include)
+    foreach(dir ${A_INCLUDES})
+        list(APPEND flags -I ${dir})
+    endforeach()
+    add_custom_command(OUTPUT ${res}
+        COMMAND ${QD_LLVM_RC} ${flags} /fo ${res} ${rc_abs}
+        DEPENDS ${rc_abs} ${A_DEPENDS}
+        COMMENT "Compiling resources ${rc}")
+    file(WRITE ${asm}
+        "    .section .rodata.qdresources,\"a\"\n"
+        "    .globl QdEmbeddedResources\n"
+        "    .type QdEmbeddedResources, @object\n"
+        "    .balign 16\n"
+        "QdEmbeddedResources:\n"
+        "    .quad 2f - 1f\n"
+        "1:  .incbin \"${res}\"\n"
+        "2:\n"
+        "    .size QdEmbeddedResources, . - QdEmbeddedResources\n"
+        "    .section .note.GNU-stack,\"\",@progbits\n")
+    set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${res})
+    target_sources(${target} PRIVATE ${asm})
+endfunction()
+
+# qd_add_module(target FILE name.DLL [OUTPUT_DIR dir] EXPORTS list.txt SOURCES ... [LIBS ...])
+# A Windows-style module: a shared library under the product's file name whose only
+# visible symbols are the ones named in the export list (the module's .def file), plus
+# DllMain and QdEmbeddedResources, which stand for the image's entry point and resources.
+function(qd_add_module target)
+    cmake_parse_arguments(A "" "FILE;EXPORTS;OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_OUTPUT_DIR)
+        set(A_OUTPUT_DIR ${QD_DRIVER_DIR})
+    endif()
+    string(REGEX REPLACE "\\.[^.]*$" "" base ${A_FILE})
+    string(REGEX MATCH "\\.[^.]*$" ext ${A_FILE})
+    add_library(${target} SHARED ${A_SOURCES})
+    set_target_properties(${target} PROPERTIES
+        PREFIX "" OUTPUT_NAME ${base} SUFFIX ${ext}
+        LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIR}
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    get_filename_component(exports_abs ${A_EXPORTS} ABSOLUTE)
+    file(STRINGS ${exports_abs} names REGEX "^[A-Za-z_]")
+    set(script "{\n  global:\n    DllMain;\n    QdEmbeddedResources;\n")
+    foreach(name ${names})
+        string(APPEND script "    ${name};\n")
+    endforeach()
+    string(APPEND script "  local: *;\n};\n")
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+    file(GENERATE OUTPUT ${map} CONTENT "${script}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${exports_abs})
+    target_link_options(${target} PRIVATE -Wl,--version-script=${map} ${QD_NO_UNDEFINED})
+    target_link_libraries(${target} PRIVATE ${A_LIBS})
+endfunction()
+
+# qd_add_test(name SOURCES ... [LIBS ...])
+# A GoogleTest program; each test case becomes a CTest entry.
+function(qd_add_test name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE qd_test_support ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

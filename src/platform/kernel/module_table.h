@@ -1,0 +1,42 @@
+// The loaded modules of the process, shared by the loader and the resource functions.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace qd::kernel {
+
+struct ResourceId {
+    bool isNumber = false;
+    WORD number = 0;
+    std::u16string name; // upper case, as resource compilers store names
+};
+
+struct ResourceEntry {
+    ResourceId type;
+    ResourceId name;
+    WORD language = 0;
+    const BYTE* data = nullptr;
+    DWORD size = 0;
+};
+
+struct Module {
+    void* dl = nullptr;              // dlopen handle
+    std::string hostPath;            // file on the host
+    std::u16string windowsPath;      // the path GetModuleFileNameW answers
+    LONG refs = 0;
+    bool system = false;             // a platform library standing in for a Windows one
+    bool process = false;            // the program itself
+    std::vector<ResourceEntry> resources;
+};
+
+// The module behind a handle (null handle: the program), or null with
+// ERROR_MOD_NOT_FOUND when the handle names no loaded module.
+Module* ModuleFromHandle(HMODULE handle);
+
+// Parses standard .res data; entries that run past the data end the walk.
+std::vector<ResourceEntry> ParseResources(const BYTE* data, size_t size);
+
+} // namespace qd::kernel

@@ -1,0 +1,4 @@
+// Entry routine of QDDLGRES.DLL.
+#include <windows.h>
+
+QD_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
