@@ -4,7 +4,7 @@
 # runs the fuzz targets for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${QD_JOBS:-$(nproc)}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQD_WERROR=ON
 cmake --build build -j "$jobs"
