@@ -74,3 +74,27 @@ function(qd_add_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
+
+# qd_add_fuzz_target(name SOURCES ... [LIBS ...] [CORPUS seed-dir] [SECONDS n])
+# A libFuzzer target, built in the clang sanitizer build (QD_FUZZ) only, and run by CTest
+# for a bounded time (default 10 seconds) from its seed corpus.
+function(qd_add_fuzz_target name)
+    if(NOT QD_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;LIBS" ${ARGN})
+    if(NOT A_SECONDS)
+        set(A_SECONDS 10)
+    endif()
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+    set(seeds "")
+    if(A_CORPUS)
+        get_filename_component(seeds ${A_CORPUS} ABSOLUTE)
+    endif()
+    add_test(NAME fuzz.${name}
+        COMMAND sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${name}>' -max_total_time=${A_SECONDS} -rss_limit_mb=2048 '${work}' ${seeds}")
+endfunction()
