@@ -40,6 +40,11 @@ extern "C" {
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD code);
 
+// ---- handles ------------------------------------------------------------------------------
+#define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
+
+BOOL WINAPI CloseHandle(HANDLE object);
+
 // ---- memory -------------------------------------------------------------------------------
 #define LMEM_FIXED 0x0000
 #define LMEM_MOVEABLE 0x0002
