@@ -50,7 +50,7 @@ const Deliverable kDeliverables[] = {
     {"QDRENDK.DLL",
      {"DllGetClassObject", "DllCanUnloadNow", "DllInitialize"},
      {"DllGetClassObject", "DllCanUnloadNow", "DllInitialize"}},
-    {"QDDLGRES.DLL", {"DllInitialize"}, {"DllInitialize"}},
+    {"QDDLGRES.DLL", {"DllInitialize"}, {}},
     {"QDSPLUM.DLL",
      {"DrvSplStartDoc", "DrvSplWritePrinter", "DrvSplStartPage", "DrvSplEndPage", "DrvSplEndDoc",
       "DrvSplAbort", "DrvSplClose"},
