@@ -58,7 +58,8 @@ void FreeAll(SnmpBerBuffer* buffers, int count) {
 
 BOOL EncodeVarBind(const SnmpVarBind& binding, SnmpBerBuffer* out) {
     SnmpBerBuffer parts[2] = {};
-    BOOL ok = BerEncodeOid(binding.name, &parts[0]) && BerEncodeValue(binding.value, &parts[1]) &&
+    BOOL ok = BerEncodeOid(binding.name, &parts[0]) &&
+              BerEncodeTlv(ASN_NULL, nullptr, 0, &parts[1]) &&
               Construct(ASN_SEQUENCE, parts, 2, out);
     FreeAll(parts, 2);
     return ok;
@@ -163,13 +164,6 @@ BOOL BerEncodeOid(const AsnObjectIdentifier& oid, SnmpBerBuffer* out) {
             return FALSE;
     }
     return BerEncodeTlv(ASN_OBJECTIDENTIFIER, contents, length, out);
-}
-
-BOOL BerEncodeValue(const AsnAny& value, SnmpBerBuffer* out) {
-    *out = {};
-    if (value.asnType != ASN_NULL)
-        return FALSE;
-    return BerEncodeTlv(ASN_NULL, nullptr, 0, out);
 }
 
 BOOL BerEncodeMessage(const char* community, BYTE pduType, LONG requestId,

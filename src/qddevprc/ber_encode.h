@@ -27,10 +27,8 @@ BOOL BerEncodeOctetString(const char* text, SnmpBerBuffer* out);
 // OBJECT IDENTIFIER: at least two arcs, the first below 3 and the second below 40, and at
 // most 128 content bytes.
 BOOL BerEncodeOid(const AsnObjectIdentifier& oid, SnmpBerBuffer* out);
-// A binding's value: NULL only (requests carry no other values).
-BOOL BerEncodeValue(const AsnAny& value, SnmpBerBuffer* out);
-
 // The whole request message: SEQUENCE of version 0 (SNMPv1), the community and the PDU of
-// the given type around the request id, error status and index 0 and the bindings.
+// the given type around the request id, error status and index 0 and the bindings, each the
+// binding's name with a NULL value (the requests ask for values and carry none).
 BOOL BerEncodeMessage(const char* community, BYTE pduType, LONG requestId,
                       const SnmpVarBindList& list, SnmpBerBuffer* out);

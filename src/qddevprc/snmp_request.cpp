@@ -92,7 +92,8 @@ Wait Exchange(SnmpUdpSession* session, const SnmpBerBuffer& message, SnmpReply* 
 SNMPAPI WINAPI SendSnmpRequest(LPSNMP_MGR_SESSION handle, BYTE pduType, SnmpVarBindList* list,
                                AsnInteger32* errorStatus, AsnInteger32* errorIndex) {
     auto* session = static_cast<SnmpUdpSession*>(handle);
-    if (!session || !list || !list->list || list->len == 0) {
+    if (!session || !list || !list->list || list->len == 0 ||
+        (pduType != SNMP_PDU_GET && pduType != SNMP_PDU_GETNEXT)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return SNMPAPI_ERROR;
     }
