@@ -63,6 +63,22 @@ void WriteFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+// A pass script answering GET requests of the table's objects; answers its configuration line.
+std::string PassLine(const std::string& folder, int number, const PassTable& table) {
+    std::string script = "[ \"$1\" = \"-g\" ] || exit 0\ncase \"$2\" in\n";
+    for (auto& line : table.lines) {
+        std::istringstream fields(line);
+        std::string oid, type, value;
+        fields >> oid >> type;
+        std::getline(fields >> std::ws, value);
+        script += "  " + oid + ") printf '%s\\n%s\\n%s\\n' \"$2\" " + type + " '" + value + "';;\n";
+    }
+    script += "esac\n";
+    std::string path = folder + "/pass" + std::to_string(number) + ".sh";
+    WriteFile(path, script);
+    return "pass " + table.subtree + " /bin/sh " + path + "\n";
+}
+
 } // namespace
 
 std::string OwnLoopbackAddress(int slot) {
@@ -73,10 +89,14 @@ std::string OwnLoopbackAddress(int slot) {
     return text.str();
 }
 
-SnmpAgent::SnmpAgent(const std::string& address, const std::string& configuration)
+SnmpAgent::SnmpAgent(const std::string& address, const std::string& configuration,
+                     const std::vector<PassTable>& passTables)
     : address_(address), folder_(TempFolder("snmpd")) {
     std::string config = folder_ + "/snmpd.conf";
-    WriteFile(config, "agentaddress udp:" + address + ":161\nrocommunity mirdle\n" + configuration);
+    std::string text = "agentaddress udp:" + address + ":161\nrocommunity mirdle\n" + configuration;
+    for (size_t i = 0; i < passTables.size(); ++i)
+        text += PassLine(folder_, static_cast<int>(i), passTables[i]);
+    WriteFile(config, text);
     fs::create_directories(folder_ + "/state");
     std::string log = folder_ + "/snmpd.log";
     std::vector<std::string> args = {"snmpd", "-f", "-C", "-c", config, "-Lf", log};
@@ -109,22 +129,6 @@ SnmpAgent::~SnmpAgent() {
     }
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
-}
-
-std::string WritePassScript(const std::string& folder, const std::string& name,
-                            const std::vector<std::string>& table) {
-    std::string script = "[ \"$1\" = \"-g\" ] || exit 0\ncase \"$2\" in\n";
-    for (auto& line : table) {
-        std::istringstream fields(line);
-        std::string oid, type, value;
-        fields >> oid >> type;
-        std::getline(fields >> std::ws, value);
-        script += "  " + oid + ") printf '%s\\n%s\\n%s\\n' \"$2\" " + type + " '" + value + "';;\n";
-    }
-    script += "esac\n";
-    std::string path = folder + "/" + name;
-    WriteFile(path, script);
-    return path;
 }
 
 FakeAgent::FakeAgent(const std::string& address, Handler handler) : handler_(std::move(handler)) {

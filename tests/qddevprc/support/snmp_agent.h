@@ -14,29 +14,30 @@ namespace qdtest {
 // slot choosing one of several addresses of the same process.
 std::string OwnLoopbackAddress(int slot);
 
-// snmpd serving UDP port 161 of the address with "rocommunity mirdle" and the given further
-// configuration lines; started in the constructor (which waits until it answers) and stopped
-// by its process id in the destructor.
+// A subtree that a pass script of the agent serves: each table line is "OID TYPE VALUE" (TYPE
+// as snmpd's pass protocol names it: integer, string, ...), answered to GET requests.
+struct PassTable {
+    std::string subtree;
+    std::vector<std::string> lines;
+};
+
+// snmpd serving UDP port 161 of the address with "rocommunity mirdle", the given further
+// configuration lines and pass tables; started in the constructor (which waits until it
+// answers) and stopped by its process id in the destructor.
 class SnmpAgent {
 public:
-    SnmpAgent(const std::string& address, const std::string& configuration);
+    SnmpAgent(const std::string& address, const std::string& configuration,
+              const std::vector<PassTable>& passTables = {});
     ~SnmpAgent();
     SnmpAgent(const SnmpAgent&) = delete;
     SnmpAgent& operator=(const SnmpAgent&) = delete;
     const std::string& address() const { return address_; }
-    // A folder of the agent's own, for its pass scripts.
-    const std::string& folder() const { return folder_; }
 
 private:
     std::string address_;
     std::string folder_;
     int pid_ = -1;
 };
-
-// A pass script that answers GET requests of the listed objects: each line of the table is
-// "OID TYPE VALUE" (TYPE as snmpd's pass protocol names it: integer, string, ...).
-std::string WritePassScript(const std::string& folder, const std::string& name,
-                            const std::vector<std::string>& table);
 
 // A UDP responder on port 161 of the address: the handler gets each request datagram (and its
 // number, from 0) and answers the datagrams to send back, each after its delay.
