@@ -57,12 +57,8 @@ BOOL ResolveOption(const MibSession& session, const MibOptionRow& row, char* tex
 extern "C" {
 
 QD_EXPORT BOOL WINAPI MIB_OptionRequest(LPCSTR agent, DWORD count, MibOptionEntry* entries) {
-    if (!IsSnmpLayerBound())
+    if (!IsSnmpLayerBound() || !AreArgumentsGiven(agent, entries))
         return FALSE;
-    if (!IsAgentGiven(agent) || !entries) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     MibSession session(agent, kQueryTimeout, kQueryRetries);
     if (!session.IsOpen())
         return FALSE;

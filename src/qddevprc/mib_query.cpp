@@ -160,6 +160,15 @@ BOOL IsAgentGiven(const char* agent) {
     return FALSE;
 }
 
+BOOL AreArgumentsGiven(const char* agent, const void* entries) {
+    if (!IsAgentGiven(agent))
+        return FALSE;
+    if (entries)
+        return TRUE;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
 BOOL SameName(const char* a, const char* b) {
     for (size_t i = 0; i < kNameField; ++i) {
         if (FoldAscii(a[i]) != FoldAscii(b[i]))

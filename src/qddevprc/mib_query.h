@@ -60,5 +60,7 @@ BOOL MatchVarBind(LONG kind, const char* expected, const MibAnswer& answer);
 
 // The agent argument every export checks: a null or empty agent sets ERROR_INVALID_PARAMETER.
 BOOL IsAgentGiven(const char* agent);
+// The same for an agent and the caller's entry array.
+BOOL AreArgumentsGiven(const char* agent, const void* entries);
 // Case-insensitive comparison of two names within their 32-byte fields.
 BOOL SameName(const char* a, const char* b);

@@ -61,12 +61,8 @@ BOOL QuerySupply(const MibSession& session, const MibSupplyItem& item, MibSupply
 extern "C" {
 
 QD_EXPORT BOOL WINAPI MIB_MrkSupRequest(LPCSTR agent, DWORD count, MibSupplyEntry* entries) {
-    if (!IsSnmpLayerBound())
+    if (!IsSnmpLayerBound() || !AreArgumentsGiven(agent, entries))
         return FALSE;
-    if (!IsAgentGiven(agent) || !entries) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     MibSession session(agent, kQueryTimeout, kQueryRetries);
     if (!session.IsOpen())
         return FALSE;
