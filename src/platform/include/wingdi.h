@@ -256,3 +256,26 @@ static_assert(offsetof(DEVMODEW, dmMediaType) == 196);
 #define DC_NUP 33
 #define DC_MEDIATYPENAMES 34
 #define DC_MEDIATYPES 35
+
+// ---- logical fonts -------------------------------------------------------------------------
+#define LF_FACESIZE 32
+
+typedef struct tagLOGFONTW {
+    LONG lfHeight;
+    LONG lfWidth;
+    LONG lfEscapement;
+    LONG lfOrientation;
+    LONG lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    WCHAR lfFaceName[LF_FACESIZE];
+} LOGFONTW, *PLOGFONTW, *LPLOGFONTW;
+typedef LOGFONTW LOGFONT;
+
+static_assert(sizeof(LOGFONTW) == 92);
