@@ -113,7 +113,7 @@ TEST_F(DocSettingsDefaultsTest, BuiltInDefaultsAtTheirOffsets) {
     InitDocSettingsDefaults(&record);
     EXPECT_TRUE(SameImage(BuiltInImage(), ImageOf(record)));
     EXPECT_TRUE(SameImage(BuiltInImage(), ImageOf(DocSettingsTemplate)));
-    EXPECT_EQ(record.FontTable.NameSums[0], 489);
+    EXPECT_EQ(int32_t{record.FontTable.NameSums[0]}, 489);
 }
 
 // A template whose every byte is non-zero and differs from its neighbours shows which bytes
@@ -182,11 +182,11 @@ TEST_F(DocSettingsDefaultsTest, EqualBindingShiftsAreMarkedSame) {
     DocSettings record;
     InitDocSettingsDefaults(&record);
     EXPECT_EQ(record.BindShiftSame, 1);
-    EXPECT_EQ(record.BindShift_FrontInch, -97);
+    EXPECT_EQ(int{record.BindShift_FrontInch}, -97);
     DocSettingsTemplate.BindShift_Back = 25;
     InitDocSettingsDefaults(&record);
     EXPECT_EQ(record.BindShiftSame, 0);
-    EXPECT_EQ(record.BindShift_BackInch, 98);
+    EXPECT_EQ(int{record.BindShift_BackInch}, 98);
 }
 
 TEST_F(DocSettingsDefaultsTest, NullRecordIsIgnored) {

@@ -84,7 +84,7 @@ struct DriverPSVtbl {
 TEST(DriverKitInterfacesTest, VtablePointerSitsAtOffsetZero) {
     FakeDriverPS driver;
     const DriverPSVtbl* lpVtbl;
-    std::memcpy(&lpVtbl, &driver, sizeof lpVtbl);
+    std::memcpy(&lpVtbl, static_cast<const void*>(&driver), sizeof lpVtbl);
     DWORD written = 0;
     char bytes[] = "%!PS";
     EXPECT_EQ(lpVtbl->DrvWriteSpoolBuf(&driver, nullptr, bytes, 4, &written), S_OK);
