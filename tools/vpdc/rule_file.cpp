@@ -26,8 +26,10 @@ std::string GetKeyword(const char16_t (&in)[qd::kRuleKeywordChars], const std::s
     return keyword;
 }
 
+// Every array lies behind the header and inside the file.
 bool ArrayFits(size_t fileSize, uint32_t offset, uint32_t count, size_t size) {
-    return offset <= fileSize && uint64_t{count} * size <= fileSize - offset;
+    return offset >= sizeof(qd::ConstraintFileHeader) && offset <= fileSize &&
+           uint64_t{count} * size <= fileSize - offset;
 }
 
 bool HeaderFits(const qd::ConstraintFileHeader& h, size_t fileSize) {
@@ -101,7 +103,7 @@ bool LooksLikeRuleFile(const std::vector<unsigned char>& bytes) {
     if (bytes.size() < sizeof(qd::ConstraintFileHeader))
         return false;
     auto header = RecordAt<qd::ConstraintFileHeader>(bytes, 0, 0);
-    return header.ruleOffset >= sizeof header && HeaderFits(header, bytes.size());
+    return HeaderFits(header, bytes.size());
 }
 
 RuleModel ReadRuleFile(const std::vector<unsigned char>& bytes) {

@@ -10,7 +10,8 @@ namespace vpdc {
 std::vector<unsigned char> WriteRuleFile(const RuleModel& model);
 // Throws PlaceError when the header, an array or a rule's counts leave the file.
 RuleModel ReadRuleFile(const std::vector<unsigned char>& bytes);
-// Whether the bytes have the shape of a rule file (a header whose four arrays lie in it).
+// Whether the bytes have the shape of a rule file: a header whose four arrays lie behind
+// it, inside the file.
 bool LooksLikeRuleFile(const std::vector<unsigned char>& bytes);
 
 } // namespace vpdc
