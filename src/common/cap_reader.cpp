@@ -179,6 +179,13 @@ bool CopyCapText(CapImage image, uint32_t offset, char16_t* out, uint32_t capaci
     return true;
 }
 
+bool CopyFirstCapText(CapImage image, const char* section, char16_t* out, uint32_t capacity) {
+    uint32_t offset = FindCapSection(image, section);
+    CapTextWalk walk = BeginCapTexts(image, offset);
+    CapTextItem item;
+    return offset != 0 && NextCapText(&walk, &item) && CopyCapText(image, item.text, out, capacity);
+}
+
 bool CapKeywordEquals(CapImage image, uint32_t offset, const char* keyword) {
     uint32_t length = 0;
     if (!CapKeywordLength(image, offset, &length))

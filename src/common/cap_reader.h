@@ -80,6 +80,10 @@ bool CapKeywordEquals(CapImage image, uint32_t offset, const char* keyword);
 // Whether two items' keywords are equal in that sense (how a reader finds the default).
 bool CapSameKeyword(CapImage image, uint32_t item, uint32_t otherItem);
 
+// Copies the display text of the first text of the named section, cut to `capacity` - 1
+// characters and terminated; false when the section is absent or has no readable text.
+bool CopyFirstCapText(CapImage image, const char* section, char16_t* out, uint32_t capacity);
+
 // ASCII-case-insensitive equality of two terminated names.
 bool CapNamesEqual(const char* a, const char* b);
 // The number that begins at the first decimal digit of the text, 0 when it has none;

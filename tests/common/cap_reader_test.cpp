@@ -192,6 +192,21 @@ TEST(CapItemTest, CopiesAreCutToTheDestination) {
     EXPECT_FALSE(qd::NextCapText(&walk, &item));
 }
 
+TEST(CapTextTest, TheFirstTextOfASectionIsCutToItsDestination) {
+    std::vector<uint8_t> bytes = Fixture("names");
+    qd::CapImage image = Image(bytes);
+    char16_t title[6] = u"x";
+    EXPECT_TRUE(qd::CopyFirstCapText(image, "PAPERSIZE", title, 6));
+    EXPECT_EQ(std::u16string(title), u"lower");
+    EXPECT_TRUE(qd::CopyFirstCapText(image, "Last", title, 6));
+    EXPECT_EQ(std::u16string(title), u"end o");
+    EXPECT_FALSE(qd::CopyFirstCapText(image, "Hidden", title, 6));
+
+    // A section without texts has no first text, whatever its text offset says.
+    std::vector<uint8_t> empty = Fixture("many");
+    EXPECT_FALSE(qd::CopyFirstCapText(Image(empty), "S001", title, 6));
+}
+
 TEST(CapTextTest, MessageKeywordsCarryTheirNumbers) {
     std::vector<uint8_t> bytes = Fixture("messages");
     qd::CapImage image = Image(bytes);
