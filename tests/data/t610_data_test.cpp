@@ -98,6 +98,9 @@ protected:
         return range;
     }
 
+    std::vector<unsigned char> bytes_;
+    qd::CapImage image_{};
+
 private:
     std::string Keyword(uint32_t offset) const {
         char keyword[64];
@@ -107,9 +110,6 @@ private:
         char16_t text[400];
         return qd::CopyCapText(image_, offset, text, 400) ? text : u"";
     }
-
-    std::vector<unsigned char> bytes_;
-    qd::CapImage image_{};
 };
 
 TEST_F(T610DataTest, HoldsEverySectionItsReadersName) {
@@ -287,6 +287,37 @@ TEST_F(T610DataTest, RangesAndDefaultsAreTheDevicesOwn) {
         names.push_back(item.text);
     EXPECT_THAT(names, ::testing::ElementsAre(u"<None>", u"CONFIDENTIAL", u"TOP SECRET", u"COPY",
                                               u"DO NOT COPY", u"DRAFT", u"FINAL"));
+}
+
+// The file's defaults are those of a freshly defaulted settings record, so a record that
+// the capability file patched equals one that it did not.
+TEST_F(T610DataTest, DefaultsAreThoseOfTheSettingsRecord) {
+    const std::pair<const char*, const char*> defaults[] = {{"PaperSize", "A4"},
+                                                            {"OutPaperSize", "UsePaperSize"},
+                                                            {"InTray", "InTrayAuto"},
+                                                            {"Collate", "CollateON"},
+                                                            {"PaperType", "Plain"},
+                                                            {"OutTray", "OutTrayAuto"},
+                                                            {"Fold", "FoldOFF"},
+                                                            {"WaterMark", "WM_None"},
+                                                            {"Resolution", "600dpi_4bit"},
+                                                            {"Text_RGBProf", "Prof_sRGB"},
+                                                            {"Img_RGBProf", "Prof_sRGB"},
+                                                            {"Graph_RGBProf", "Prof_sRGB"},
+                                                            {"WM_Font", "Arial"},
+                                                            {"OpMemory", "0MB"},
+                                                            {"OpHDD", "DisOpHDD"},
+                                                            {"OpDuplex", "EnaOpDuplex"},
+                                                            {"OpPunchHole", "OpPunchHole4"}};
+    for (auto [section, keyword] : defaults) {
+        qd::CapOptionBlock block;
+        ASSERT_TRUE(qd::ReadCapOptionBlock(image_, Section(section), &block)) << section;
+        uint32_t offset = 0;
+        ASSERT_TRUE(qd::ReadCapU32(image_, block.defaultItem, &offset)) << section;
+        EXPECT_TRUE(qd::CapKeywordEquals(image_, offset, keyword)) << section;
+    }
+    // The second text profile is profile 1, "sRGB", as in the record.
+    EXPECT_EQ(Texts("Text_RGBProf").at(1).text, u"sRGB");
 }
 
 TEST_F(T610DataTest, MessagesCoverEveryNumberInUse) {
