@@ -1,6 +1,6 @@
 // Fuzzes the capability-file reader: the section lookup and walk, and every item and text
 // reader on whatever the sections point at, into small destinations.
-#include <common/cap_reader.h>
+#include "common/cap_reader.h"
 
 #include <cstddef>
 #include <cstdint>

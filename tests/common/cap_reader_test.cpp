@@ -1,6 +1,6 @@
 // The capability-file reader on files made by vpdc: the section lookup and its chain, the
 // item and text readers, and damaged files whose offsets loop or leave the file.
-#include <common/cap_reader.h>
+#include "common/cap_reader.h"
 
 #include <gtest/gtest.h>
 

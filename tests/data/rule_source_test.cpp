@@ -5,7 +5,7 @@
 #include <temp_root.h>
 #include <vpdc.h>
 
-#include <common/constraint_format.h>
+#include "common/constraint_format.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,11 +5,11 @@
 #include <atomic_file.h>
 #include <temp_root.h>
 
-#include <common/cap_reader.h>
-#include <common/feature_keywords.h>
-#include <common/message_tables.h>
-#include <common/option_table_rows.h>
-#include <common/text_table_rows.h>
+#include "common/cap_reader.h"
+#include "common/feature_keywords.h"
+#include "common/message_tables.h"
+#include "common/option_table_rows.h"
+#include "common/text_table_rows.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "json_fields.h"
 #include "source_error.h"
 
-#include <common/cap_reader.h>
+#include "common/cap_reader.h"
 
 #include <set>
 

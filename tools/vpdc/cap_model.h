@@ -2,7 +2,7 @@
 // order, each with its item layout, its items, its default and, for ranges, its limits.
 #pragma once
 
-#include <common/cap_format.h>
+#include "common/cap_format.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "source_error.h"
 
-#include <common/cap_reader.h>
+#include "common/cap_reader.h"
 
 #include <set>
 

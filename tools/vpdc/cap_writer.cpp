@@ -2,7 +2,7 @@
 
 #include "byte_image.h"
 
-#include <common/cap_reader.h>
+#include "common/cap_reader.h"
 
 #include <cstring>
 

@@ -4,10 +4,10 @@
 #include "rule_expression.h"
 #include "source_error.h"
 
-#include <common/cap_reader.h>
-#include <common/constraint_format.h>
-#include <common/feature_keywords.h>
-#include <common/message_tables.h>
+#include "common/cap_reader.h"
+#include "common/constraint_format.h"
+#include "common/feature_keywords.h"
+#include "common/message_tables.h"
 
 #include <algorithm>
 #include <cctype>

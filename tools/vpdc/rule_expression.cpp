@@ -2,7 +2,7 @@
 
 #include "source_error.h"
 
-#include <common/constraint_format.h>
+#include "common/constraint_format.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include "json_fields.h"
 #include "source_error.h"
 
-#include <common/constraint_format.h>
+#include "common/constraint_format.h"
 
 #include <cstring>
 

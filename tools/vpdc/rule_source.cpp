@@ -3,7 +3,7 @@
 #include "rule_expression.h"
 #include "source_error.h"
 
-#include <common/constraint_format.h>
+#include "common/constraint_format.h"
 
 namespace vpdc {
 namespace {

@@ -1,6 +1,6 @@
 #include "cap_model.h"
 
-#include <common/cap_reader.h>
+#include "common/cap_reader.h"
 
 namespace vpdc {
 namespace {
