@@ -27,13 +27,13 @@ struct SystemLibrary {
 };
 
 constexpr SystemLibrary kSystemLibraries[] = {
-    {u"KERNEL32.DLL", "libqdkernel.so"},  {u"ADVAPI32.DLL", "libqdkernel.so"},
-    {u"VERSION.DLL", "libqdkernel.so"},   {u"WINSPOOL.DRV", "libqdspooler.so"},
-    {u"SPOOLSS.DLL", "libqdspooler.so"},  {u"USER32.DLL", "libqduser.so"},
-    {u"COMCTL32.DLL", "libqduser.so"},    {u"COMDLG32.DLL", "libqduser.so"},
-    {u"SHELL32.DLL", "libqduser.so"},     {u"COMPSTUI.DLL", "libqduser.so"},
-    {u"GDI32.DLL", "libqdgdi.so"},        {u"NETAPI32.DLL", "libqdnet.so"},
-    {u"WSOCK32.DLL", "libqdnet.so"},      {u"WS2_32.DLL", "libqdnet.so"},
+    {u"KERNEL32.DLL", "libqdkernel.so"}, {u"ADVAPI32.DLL", "libqdkernel.so"},
+    {u"VERSION.DLL", "libqdkernel.so"},  {u"WINSPOOL.DRV", "libqdspooler.so"},
+    {u"SPOOLSS.DLL", "libqdspooler.so"}, {u"USER32.DLL", "libqduser.so"},
+    {u"COMCTL32.DLL", "libqduser.so"},   {u"COMDLG32.DLL", "libqduser.so"},
+    {u"SHELL32.DLL", "libqduser.so"},    {u"COMPSTUI.DLL", "libqduser.so"},
+    {u"GDI32.DLL", "libqdgdi.so"},       {u"NETAPI32.DLL", "libqdnet.so"},
+    {u"WSOCK32.DLL", "libqdnet.so"},     {u"WS2_32.DLL", "libqdnet.so"},
 };
 
 std::recursive_mutex& LoaderLock() {
@@ -67,7 +67,9 @@ std::u16string FileNamePart(std::u16string_view path) {
     return std::u16string(cut == std::u16string_view::npos ? path : path.substr(cut + 1));
 }
 
-bool HasPath(std::u16string_view name) { return name.find_first_of(u"\\/:") != name.npos; }
+bool HasPath(std::u16string_view name) {
+    return name.find_first_of(u"\\/:") != name.npos;
+}
 
 bool IsFile(const std::string& path) {
     struct stat st;
@@ -165,7 +167,8 @@ Module* LoadFile(const std::string& hostPath, bool callEntry) {
     table.live.insert(module);
     table.byHostPath[key] = module;
     auto entry = reinterpret_cast<PDLL_ENTRY>(OwnSymbol(dl, "DllMain"));
-    if (callEntry && entry && !entry(reinterpret_cast<HINSTANCE>(module), DLL_PROCESS_ATTACH, nullptr)) {
+    if (callEntry && entry &&
+        !entry(reinterpret_cast<HINSTANCE>(module), DLL_PROCESS_ATTACH, nullptr)) {
         entry(reinterpret_cast<HINSTANCE>(module), DLL_PROCESS_DETACH, nullptr);
         table.live.erase(module);
         table.byHostPath.erase(key);
@@ -237,7 +240,9 @@ HMODULE WINAPI LoadLibraryExW(LPCWSTR fileName, HANDLE, DWORD flags) {
     return reinterpret_cast<HMODULE>(LoadFile(host, callEntry));
 }
 
-HMODULE WINAPI LoadLibraryW(LPCWSTR fileName) { return LoadLibraryExW(fileName, nullptr, 0); }
+HMODULE WINAPI LoadLibraryW(LPCWSTR fileName) {
+    return LoadLibraryExW(fileName, nullptr, 0);
+}
 
 BOOL WINAPI FreeLibrary(HMODULE handle) {
     std::lock_guard guard(LoaderLock());
