@@ -11,9 +11,13 @@ struct QdExportAlias {
     FARPROC entry;
 };
 
+template <typename Call> FARPROC QdAliasEntry(Call* call) {
+    return reinterpret_cast<FARPROC>(call);
+}
+
 // One row of an alias table: the call's Windows name and its entry.
 #define QD_EXPORT_ALIAS(name)                                                                      \
-    { #name, reinterpret_cast < FARPROC>(&name) }
+    { #name, QdAliasEntry(&name) }
 
 // The library's table, ended by a row with a null name. GetProcAddress on a system module
 // looks a name up here before it looks for a symbol of that name.
