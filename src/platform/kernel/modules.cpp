@@ -2,9 +2,11 @@
 // names. LoadLibrary finds them by Windows path (case-insensitively), calls their entry
 // routine DllMain with the attach and detach reasons, counts references, and serves the
 // resources embedded as QdEmbeddedResources. The names of Windows system libraries map onto
-// the platform libraries that stand in for them.
+// the platform libraries that stand in for them, whose alias tables give the Windows names of
+// calls that are linked under other names.
 #include "module_table.h"
 
+#include <qd/export_aliases.h>
 #include <qd/platform.h>
 
 #include <dlfcn.h>
@@ -88,6 +90,15 @@ void* OwnSymbol(void* handle, const char* name) {
     if (handle == Modules().process.dl)
         return symbol;
     return std::strcmp(info.dli_fname, map->l_name) == 0 ? symbol : nullptr;
+}
+
+// A system library's entry for a Windows name: its alias table first, then its symbols.
+void* SystemSymbol(void* handle, const char* name) {
+    auto* alias = static_cast<const QdExportAlias*>(OwnSymbol(handle, "QdExportAliases"));
+    for (; alias && alias->windowsName; ++alias)
+        if (std::strcmp(alias->windowsName, name) == 0)
+            return reinterpret_cast<void*>(alias->entry);
+    return dlsym(handle, name);
 }
 
 void AttachResources(Module* module) {
@@ -271,7 +282,8 @@ FARPROC WINAPI GetProcAddress(HMODULE handle, LPCSTR procName) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
     }
-    void* symbol = module->system ? dlsym(module->dl, procName) : OwnSymbol(module->dl, procName);
+    void* symbol =
+        module->system ? SystemSymbol(module->dl, procName) : OwnSymbol(module->dl, procName);
     if (!symbol) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
