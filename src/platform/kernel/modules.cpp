@@ -92,13 +92,14 @@ void* OwnSymbol(void* handle, const char* name) {
     return std::strcmp(info.dli_fname, map->l_name) == 0 ? symbol : nullptr;
 }
 
-// A system library's entry for a Windows name: its alias table first, then its symbols.
+// A system library's entry for a Windows name: its alias table first, then its own symbols
+// (never a C library function of the same name).
 void* SystemSymbol(void* handle, const char* name) {
     auto* alias = static_cast<const QdExportAlias*>(OwnSymbol(handle, "QdExportAliases"));
     for (; alias && alias->windowsName; ++alias)
         if (std::strcmp(alias->windowsName, name) == 0)
             return reinterpret_cast<void*>(alias->entry);
-    return dlsym(handle, name);
+    return OwnSymbol(handle, name);
 }
 
 void AttachResources(Module* module) {

@@ -146,6 +146,10 @@ TEST_F(ModulesTest, SystemLibraryNamesReachThePlatform) {
     SetLastError(1234);
     EXPECT_EQ(getLastError(), 1234u);
     EXPECT_EQ(GetModuleHandleW(u"KERNEL32.DLL"), kernel);
+    for (const char* hostOnly : {"malloc", "open", "accept"}) {
+        EXPECT_EQ(GetProcAddress(kernel, hostOnly), nullptr) << hostOnly;
+        EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND) << hostOnly;
+    }
     EXPECT_TRUE(FreeLibrary(kernel));
 }
 
