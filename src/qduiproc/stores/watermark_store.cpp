@@ -1,19 +1,16 @@
 #include "watermark_store.h"
 
 #include "checked_size.h"
-#include "numbered_list.h"
 #include "value_store.h"
 
 namespace {
 
-constexpr WCHAR kCountName[] = u"WMInfoCnt";
-constexpr WCHAR kRecordPattern[] = u"WaterMark%d";
 constexpr DWORD kRecordSize = sizeof(WatermarkRecord);
 
 // Reads at most `most` records; `exact` refuses records shorter than 220 bytes.
 DWORD ReadWatermarkList(ValueStore& store, DWORD most, bool exact, WatermarkRecord** list) {
     DWORD count = 0;
-    if (!ReadCountValue(store, kCountName, &count))
+    if (!ReadCountValue(store, kWatermarkCountName, &count))
         return 0;
     if (count > most)
         count = most;
@@ -22,7 +19,7 @@ DWORD ReadWatermarkList(ValueStore& store, DWORD most, bool exact, WatermarkReco
         return 0;
     WCHAR name[kValueNameChars];
     for (DWORD i = 0; i < count; ++i) {
-        NumberedValueName(name, kRecordPattern, i + 1);
+        NumberedValueName(name, kWatermarkPattern, i + 1);
         DWORD type = 0, size = 0;
         if (store.Read(name, &type, reinterpret_cast<BYTE*>(&records[i]), kRecordSize, &size) !=
                 ERROR_SUCCESS ||
@@ -45,13 +42,9 @@ bool ValidList(const WatermarkRecord* records, DWORD count, DWORD most) {
 BOOL WriteWatermarkList(ValueStore& store, const WatermarkRecord* records, DWORD count, DWORD most,
                         ListTrim trim) {
     DWORD oldCount = 0;
-    if (ReadCountValue(store, kCountName, &oldCount) && oldCount > most)
+    if (ReadCountValue(store, kWatermarkCountName, &oldCount) && oldCount > most)
         oldCount = most;
-    ListItem items[kSharedWatermarksMax];
-    for (DWORD i = 0; i < count; ++i)
-        items[i] = {REG_BINARY, reinterpret_cast<const BYTE*>(&records[i]), kRecordSize};
-    return WriteNumberedList(store, kCountName, kRecordPattern, items, count, kRecordSize, trim,
-                             oldCount);
+    return WriteWatermarkRecords(store, records, count, trim, oldCount);
 }
 
 } // namespace
@@ -76,6 +69,19 @@ DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** l
 
 void FreeWatermarkList(WatermarkRecord* list) {
     LocalFree(list);
+}
+
+BOOL WriteWatermarkRecords(ValueStore& store, const WatermarkRecord* records, DWORD count,
+                           ListTrim trim, DWORD oldCount) {
+    ListItem items[kSharedWatermarksMax];
+    if (count > kSharedWatermarksMax) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    for (DWORD i = 0; i < count; ++i)
+        items[i] = {REG_BINARY, reinterpret_cast<const BYTE*>(&records[i]), kRecordSize};
+    return WriteNumberedList(store, kWatermarkCountName, kWatermarkPattern, items, count,
+                             kRecordSize, trim, oldCount);
 }
 
 BOOL WriteSharedWatermarks(LPCWSTR printerName, const WatermarkRecord* records, DWORD count) {

@@ -2,8 +2,12 @@
 // user's key, each a count "WMInfoCnt" and one 220-byte record per "WaterMark%d".
 #pragma once
 
+#include "numbered_list.h"
+
 #include <common/watermark_record.h>
-#include <windows.h>
+
+inline constexpr WCHAR kWatermarkCountName[] = u"WMInfoCnt";
+inline constexpr WCHAR kWatermarkPattern[] = u"WaterMark%d";
 
 // The most records a list holds: what the Watermark page keeps of each.
 inline constexpr DWORD kSharedWatermarksMax = 30;
@@ -25,3 +29,8 @@ void FreeWatermarkList(WatermarkRecord* list);
 BOOL WriteSharedWatermarks(LPCWSTR printerName, const WatermarkRecord* records, DWORD count);
 BOOL WriteUserWatermarks(LPCWSTR maker, LPCWSTR printerName, const WatermarkRecord* records,
                          DWORD count);
+
+// Writes at most 30 records into a store's list, then the count, then trims what lay behind
+// it up to the old count; a failure before the count is written leaves the old list.
+BOOL WriteWatermarkRecords(ValueStore& store, const WatermarkRecord* records, DWORD count,
+                           ListTrim trim, DWORD oldCount);
