@@ -179,14 +179,12 @@ BOOL WINAPI DrawIconEx(HDC handle, int x, int y, HICON iconHandle, int width, in
     }
     int w = width ? width : (flags & DI_DEFAULTSIZE) ? kDefaultIconSize : icon->Width();
     int h = height ? height : (flags & DI_DEFAULTSIZE) ? kDefaultIconSize : icon->Height();
-    const Mapping& m = dc->state.mapping;
-    POINT a = m.ToDevice(POINT{x, y}), b = m.ToDevice(POINT{x + w, y + h});
-    Extent target{a.x, a.y, b.x - a.x, b.y - a.y};
-    RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    Extent target = DeviceExtent(dc->state.mapping, x, y, w, h);
+    RECT box = Normalized(target);
     if (auto brush = flickerFreeBrush ? FindAs<Brush>(flickerFreeBrush, Kind::Brush) : nullptr) {
         Canvas canvas = CanvasOf(*dc);
         Spans area;
-        area.AddRect(box);
+        area.AddRect(box, canvas.area);
         PaintSpans(canvas, area, BrushInk(canvas, *dc, *brush), RopIndex(PATCOPY));
     }
     DrawIcon(*dc, *icon, target, flags);

@@ -4,6 +4,7 @@
 #include "device_context.h"
 #include "screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qd::gdi {
@@ -85,17 +86,31 @@ int RoundDiv(int64_t n, int64_t d) {
         n = -n;
         d = -d;
     }
-    return static_cast<int>(n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d));
+    int64_t q = n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+    return int(std::clamp<int64_t>(q, -kCoordinateLimit, kCoordinateLimit));
 }
 
-POINT Mapping::ToDevice(POINT p) const {
-    return {RoundDiv(int64_t(p.x - windowOrg.x) * viewportExt.cx, windowExt.cx) + viewportOrg.x,
-            RoundDiv(int64_t(p.y - windowOrg.y) * viewportExt.cy, windowExt.cy) + viewportOrg.y};
+namespace {
+
+// origin' + (v - origin) * to / from, in 64 bits, kept within the limit.
+LONG MapAxis(int64_t v, LONG from0, LONG to0, LONG fromExt, LONG toExt) {
+    int64_t offset = std::clamp<int64_t>(v - from0, INT32_MIN, INT32_MAX);
+    int64_t scaled = RoundDiv(offset * toExt, fromExt);
+    return LONG(std::clamp<int64_t>(scaled + to0, -kCoordinateLimit, kCoordinateLimit));
+}
+
+} // namespace
+
+POINT Mapping::ToDevice(int64_t x, int64_t y) const {
+    x = std::clamp<int64_t>(x, INT32_MIN, INT32_MAX);
+    y = std::clamp<int64_t>(y, INT32_MIN, INT32_MAX);
+    return {MapAxis(x, windowOrg.x, viewportOrg.x, windowExt.cx, viewportExt.cx),
+            MapAxis(y, windowOrg.y, viewportOrg.y, windowExt.cy, viewportExt.cy)};
 }
 
 POINT Mapping::ToLogical(POINT p) const {
-    return {RoundDiv(int64_t(p.x - viewportOrg.x) * windowExt.cx, viewportExt.cx) + windowOrg.x,
-            RoundDiv(int64_t(p.y - viewportOrg.y) * windowExt.cy, viewportExt.cy) + windowOrg.y};
+    return {MapAxis(p.x, viewportOrg.x, windowOrg.x, viewportExt.cx, windowExt.cx),
+            MapAxis(p.y, viewportOrg.y, windowOrg.y, viewportExt.cy, windowExt.cy)};
 }
 
 RECT Mapping::ToDevice(const RECT& r) const {

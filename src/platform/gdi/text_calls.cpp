@@ -41,7 +41,7 @@ BOOL TextCall(const char* name, HDC handle, int x, int y, UINT options, const RE
     if (box && (options & ETO_OPAQUE)) {
         Canvas canvas = CanvasOf(*dc);
         Spans area;
-        area.AddRect(*box);
+        area.AddRect(*box, canvas.area);
         PaintSpans(canvas, area, SolidInk(canvas, dc->state.bkColor), RopIndex(PATCOPY));
     }
     const RECT* clip = box && (options & ETO_CLIPPED) ? &*box : nullptr;
