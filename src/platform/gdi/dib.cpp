@@ -110,6 +110,24 @@ bool ReadPackedDib(const BYTE* data, size_t size, DibFormat& format, const BYTE*
     return true;
 }
 
+bool ReadBmpFile(const BYTE* data, size_t size, DibFormat& format, const BYTE*& bits) {
+    BITMAPFILEHEADER header;
+    if (!data || size < sizeof header + sizeof(BITMAPINFOHEADER))
+        return Fail();
+    std::memcpy(&header, data, sizeof header);
+    const BYTE* dib = data + sizeof header;
+    size -= sizeof header;
+    if (header.bfType != 0x4D42 || !ReadDibFormat(dib, size, DIB_RGB_COLORS, nullptr, format))
+        return Fail();
+    size_t offset = header.bfOffBits >= sizeof header + format.infoBytes
+                        ? header.bfOffBits - sizeof header
+                        : format.infoBytes;
+    if (offset > size || format.ImageBytes() > size - offset)
+        return Fail();
+    bits = dib + offset;
+    return true;
+}
+
 std::shared_ptr<Bitmap> ViewDib(const DibFormat& format, const BYTE* bits) {
     auto view = std::make_shared<Bitmap>();
     view->width = format.width;
