@@ -97,6 +97,26 @@ TEST_F(MappingClippingTest, AnisotropicModeStartsOneToOneAndScalesDrawing) {
     EXPECT_EQ(SetWindowExtEx(dc, 0, 5, nullptr), FALSE);
 }
 
+TEST_F(MappingClippingTest, ExtremeExtentsAndOriginsStayUsable) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetWindowExtEx(dc, 1, 1000000, nullptr);
+    SetViewportExtEx(dc, 1, 1, nullptr);
+    SIZE viewport{};
+    GetViewportExtEx(dc, &viewport);
+    EXPECT_NE(viewport.cx, 0);
+    POINT p{5, 5};
+    EXPECT_TRUE(DPtoLP(dc, &p, 1));
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, INT32_MIN, INT32_MAX, nullptr);
+    OffsetViewportOrgEx(dc, INT32_MAX, INT32_MAX, nullptr);
+    OffsetViewportOrgEx(dc, INT32_MAX, INT32_MAX, nullptr);
+    p = POINT{INT32_MAX, INT32_MIN};
+    EXPECT_TRUE(LPtoDP(dc, &p, 1));
+    EXPECT_TRUE(DPtoLP(dc, &p, 1));
+    DeleteDC(dc);
+}
+
 TEST_F(MappingClippingTest, TwipsTurnYUpwards) {
     MemoryDc target(100, 100);
     HDC dc = target.dc();

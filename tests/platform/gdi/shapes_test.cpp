@@ -116,6 +116,35 @@ TEST_F(ShapesTest, PolygonFillModesDifferInsideAStar) {
     DeleteObject(red);
 }
 
+// Shapes far beyond the surface are cut to it instead of being walked pixel by pixel.
+TEST_F(ShapesTest, ShapesFarLargerThanTheSurfaceAreCutToIt) {
+    HBRUSH red = CreateSolidBrush(kRed);
+    HPEN huge = CreatePen(PS_SOLID, INT32_MAX, kBlack);
+    WithPenAndBrush(static_cast<HPEN>(GetStockObject(NULL_PEN)), red, [&] {
+        EXPECT_TRUE(Rectangle(dc, -1000000000, -1000000000, 1000000000, 1000000000));
+        EXPECT_EQ(CountPixels(dc, all, kRed), 400);
+        target.Fill(kWhite);
+        EXPECT_TRUE(Ellipse(dc, -1000000000, -1000000000, 1000000000, 1000000000));
+        EXPECT_EQ(CountPixels(dc, all, kRed), 400);
+    });
+    target.Fill(kWhite);
+    MoveToEx(dc, INT32_MIN, 5, nullptr);
+    EXPECT_TRUE(LineTo(dc, INT32_MAX, 5));
+    EXPECT_EQ(CountPixels(dc, RECT{0, 5, 20, 6}, kBlack), 20);
+    WithPenAndBrush(huge, red, [&] {
+        MoveToEx(dc, 0, 0, nullptr);
+        EXPECT_TRUE(LineTo(dc, 10, 10));
+    });
+    EXPECT_EQ(CountPixels(dc, all, kBlack), 400);
+    HFONT giant = CreateFontW(-1000000000, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
+    HGDIOBJ old = SelectObject(dc, giant);
+    EXPECT_TRUE(TextOutW(dc, -5000, -5000, u"W", 1));
+    SelectObject(dc, old);
+    DeleteObject(giant);
+    DeleteObject(huge);
+    DeleteObject(red);
+}
+
 TEST_F(ShapesTest, FrameRectDrawsOneUnitAndFillRectTakesSystemColourIndexes) {
     RECT box{2, 2, 8, 8};
     EXPECT_TRUE(FillRect(dc, &box, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)));
