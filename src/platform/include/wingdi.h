@@ -399,6 +399,7 @@ typedef struct tagLOGFONTW {
     WCHAR lfFaceName[LF_FACESIZE];
 } LOGFONTW, *PLOGFONTW, *LPLOGFONTW;
 typedef LOGFONTW LOGFONT;
+static_assert(sizeof(LOGFONTW) == 92);
 
 typedef struct tagTEXTMETRICW {
     LONG tmHeight;
