@@ -28,7 +28,7 @@ const Deliverable kDeliverables[] = {
       "Prc_RegDefEasySet", "Prc_RegDefWMarkA", "Prc_RegDefWMarkW"},
      {"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocCoverPageProc", "Prc_DocWMarkProc",
       "Prc_DocQualityProc", "Prc_DocVersionProc", "Prc_DocOverlayProc", "Prc_DocOverlayProc_PS",
-      "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc", "LoadDevCapBin", "SetDispStringSingle",
+      "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc", "LoadDevCapBin",
       "Prc_ResetDocDMode", "Prc_MergeDMode", "Prc_UpdateCmnDModeArea", "Prc_ResetDevDMode",
       "Prc_GetDriverVersion", "Prc_NormalizeDMode", "GetFormFileName", "Prc_DeviceCapabilities",
       "Prc_RegDefEasySet", "Prc_RegDefWMarkA", "Prc_RegDefWMarkW"}},
