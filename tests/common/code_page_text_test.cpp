@@ -4,6 +4,7 @@
 #include <common/code_page_text.h>
 #include <common/text_cut.h>
 
+#include <job_identity_values.h>
 #include <qd/kernel_control.h>
 #include <qd/platform.h>
 #include <temp_root.h>
@@ -15,13 +16,6 @@
 using namespace qdtest;
 
 namespace {
-
-std::u16string Repeat(const std::u16string& piece, int count) {
-    std::u16string text;
-    for (int i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
 
 struct CutCase {
     const char* name;

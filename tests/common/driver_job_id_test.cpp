@@ -2,10 +2,9 @@
 // drawn from the clock, followed by the local time.
 #include <common/driver_job_id.h>
 
-#include <qd/kernel_control.h>
-#include <qd/net_control.h>
-#include <temp_root.h>
+#include <job_identity_values.h>
 #include <nb30.h>
+#include <temp_root.h>
 
 #include <gmock/gmock.h>
 
@@ -15,22 +14,11 @@ using namespace qdtest;
 
 namespace {
 
-constexpr qd::HardwareAddress kAdapter = {0x00, 0x1B, 0x21, 0x3C, 0x4D, 0x5E};
 constexpr qd::HardwareAddress kSecondAdapter = {0x02, 0x42, 0xAC, 0x11, 0x00, 0x02};
 
 class DriverJobIdTest : public RootedTest {
 protected:
-    void SetUp() override {
-        SYSTEMTIME at{};
-        at.wYear = 2024;
-        at.wMonth = 12;
-        at.wDay = 3;
-        at.wHour = 9;
-        at.wMinute = 5;
-        at.wSecond = 7;
-        at.wMilliseconds = 45;
-        qd::SetFixedClock(at);
-    }
+    void SetUp() override { StopClockAtJobTime(); }
     void TearDown() override { qd::ResetNetbios(); }
 
     static std::string Make() {

@@ -2,9 +2,9 @@
 // missing library, a missing entry, a failing call and a rewritten identifier.
 #include <common/notify_print_job.h>
 
+#include <job_identity_values.h>
 #include <notify_stand_in.h>
 #include <qd/kernel_control.h>
-#include <qd/net_control.h>
 #include <qd/platform.h>
 #include <temp_root.h>
 
@@ -19,7 +19,6 @@ namespace {
 
 constexpr char16_t kCallerFolder[] = u"C:\\Driver";
 constexpr char16_t kDriverFolder3[] = u"C:\\WINDOWS\\System32\\spool\\drivers\\w32x86\\3";
-constexpr qd::HardwareAddress kAdapter = {0x00, 0x1B, 0x21, 0x3C, 0x4D, 0x5E};
 constexpr char kFreshId[] = "001B213C4D5E[0-9A-F]{14}";
 
 class NotifyPrintJobTest : public RootedTest {
