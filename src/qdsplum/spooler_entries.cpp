@@ -32,6 +32,7 @@ QD_EXPORT BOOL WINAPI DrvSplEndPage(HANDLE) {
     return TRUE;
 }
 
+// Non-zero for a handle: the handle itself, cut to a BOOL, could read as zero.
 QD_EXPORT BOOL WINAPI DrvSplEndDoc(HANDLE handle) {
     return handle != nullptr;
 }
