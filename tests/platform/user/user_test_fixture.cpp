@@ -161,7 +161,9 @@ void UserTest::TearDown() {
 }
 
 HWND UserTest::OpenDialog(int templateId, DLGPROC proc, LPARAM param) {
-    return CreateDialogParamW(module, MAKEINTRESOURCEW(templateId), nullptr, proc, param);
+    HWND dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(templateId), nullptr, proc, param);
+    ShowWindow(dialog, SW_SHOW);
+    return dialog;
 }
 
 std::u16string TextOf(HWND window) {

@@ -37,7 +37,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A modeless dialog from the test module, with the logging procedure.
+    // A modeless dialog from the test module, with the logging procedure, shown.
     HWND OpenDialog(int templateId, DLGPROC proc = LoggingDialogProc, LPARAM param = 0);
 
     HINSTANCE module = nullptr;
