@@ -163,9 +163,9 @@ LRESULT Added(HWND combo, ComboState& state, int index) {
     return index;
 }
 
-constexpr SharedItemMessages kItemMessages{CB_GETCOUNT,    CB_GETLBTEXT,   CB_GETLBTEXTLEN,
-                                            CB_GETITEMDATA, CB_SETITEMDATA, CB_FINDSTRING,
-                                            CB_FINDSTRINGEXACT};
+constexpr SharedItemMessages kItemMessages{CB_GETCOUNT,       CB_GETLBTEXT,   CB_GETLBTEXTLEN,
+                                           CB_GETITEMDATA,    CB_SETITEMDATA, CB_FINDSTRING,
+                                           CB_FINDSTRINGEXACT};
 
 LRESULT ItemMessage(HWND combo, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     ItemList& items = state.list;

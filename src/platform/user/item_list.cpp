@@ -130,8 +130,8 @@ LRESULT ItemList::TextLength(WPARAM index) const {
     return hasStrings ? static_cast<LRESULT>(items[index].text.size()) : sizeof(ULONG_PTR);
 }
 
-bool ItemList::Answer(const SharedItemMessages& codes, UINT message, WPARAM wParam,
-                      LPARAM lParam, LRESULT& answer) {
+bool ItemList::Answer(const SharedItemMessages& codes, UINT message, WPARAM wParam, LPARAM lParam,
+                      LRESULT& answer) {
     if (message == codes.count) {
         answer = Count();
     } else if (message == codes.text) {

@@ -226,9 +226,9 @@ LRESULT Selection(HWND list, ListBoxState& state, UINT message, WPARAM wParam, L
     return LB_ERR;
 }
 
-constexpr SharedItemMessages kItemMessages{LB_GETCOUNT,    LB_GETTEXT,     LB_GETTEXTLEN,
-                                            LB_GETITEMDATA, LB_SETITEMDATA, LB_FINDSTRING,
-                                            LB_FINDSTRINGEXACT};
+constexpr SharedItemMessages kItemMessages{LB_GETCOUNT,       LB_GETTEXT,     LB_GETTEXTLEN,
+                                           LB_GETITEMDATA,    LB_SETITEMDATA, LB_FINDSTRING,
+                                           LB_FINDSTRINGEXACT};
 
 LRESULT Items(HWND list, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
     ItemList& items = state.list;

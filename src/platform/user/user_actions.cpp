@@ -16,6 +16,8 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 namespace qd::user {
 namespace {
 
@@ -182,7 +184,17 @@ bool DragTrackbar(HWND trackbar, int position) {
     SendMessageW(trackbar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(thumb.x, thumb.y));
     SendMessageW(trackbar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
     SendMessageW(trackbar, WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
-    return SendMessageW(trackbar, TBM_GETPOS, 0, 0) == position;
+    // Where the pixels are too few for every position, the arrow keys make up the rest.
+    for (LRESULT now = SendMessageW(trackbar, TBM_GETPOS, 0, 0); now != position;) {
+        if (GetFocus() != trackbar)
+            return false;
+        PressKey(now < position ? VK_RIGHT : VK_LEFT);
+        LRESULT next = SendMessageW(trackbar, TBM_GETPOS, 0, 0);
+        if (std::abs(next - position) >= std::abs(now - position))
+            return false;
+        now = next;
+    }
+    return true;
 }
 
 bool ChooseSheetPage(HWND sheet, int index) {

@@ -125,7 +125,8 @@ bool Paste(HWND control, std::u16string_view text);
 bool ChooseItem(HWND comboOrList, int index);
 // Clicks the up (or down) arrow of an up-down control.
 bool ClickUpDown(HWND upDown, bool up);
-// Drags the thumb of a trackbar to a position; answers whether it got there.
+// Drags the thumb of a trackbar to a position, and where the trackbar has fewer pixels than
+// positions, moves it the rest of the way with the arrow keys; answers whether it got there.
 bool DragTrackbar(HWND trackbar, int position);
 // Clicks the tab of a property sheet's page.
 bool ChooseSheetPage(HWND sheet, int index);
