@@ -133,13 +133,15 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t,
             DestroyWindow(dialog);
             return nullptr;
         }
+    // A child dialog (a property page) is shown by its parent when its turn comes.
+    bool visible = (t.style & WS_VISIBLE) && !options.child;
     HWND focus = FirstFocus(dialog);
     if (SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), initParam) &&
-        IsWindow(dialog) && (!(style & DS_CONTROL) || (t.style & WS_VISIBLE))) {
+        IsWindow(dialog) && (!(style & DS_CONTROL) || visible)) {
         if (HWND first = FirstFocus(dialog))
             FocusDialogControl(first);
     }
-    if (IsWindow(dialog) && (t.style & WS_VISIBLE))
+    if (IsWindow(dialog) && visible)
         ShowWindow(dialog, SW_SHOWNORMAL);
     return IsWindow(dialog) ? dialog : nullptr;
 }

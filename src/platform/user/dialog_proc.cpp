@@ -19,7 +19,8 @@ void RestoreFocus(HWND dialog, DialogState& state) {
     if (state.outcome->ended)
         return;
     HWND target = state.savedFocus;
-    if (!target || !IsWindow(target) || !InSubtree(dialog, target) || !IsUsable(target))
+    if (!target || !IsWindow(target) || !InSubtree(dialog, target) || !IsUsable(target) ||
+        !IsShown(target))
         target = GetNextDlgTabItem(dialog, nullptr, FALSE);
     if (target)
         FocusDialogControl(target);

@@ -146,24 +146,21 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     bool show = command != SW_HIDE;
     if (show == static_cast<bool>(wasVisible))
         return wasVisible;
-    if (!show) {
-        HWND focus = GetFocus();
-        if (focus && InSubtree(handle, focus))
-            MoveFocus(window->parent);
-        if ((window = Find(handle)) == nullptr)
-            return wasVisible;
-    }
     SendMessageW(handle, WM_SHOWWINDOW, show, 0);
     if ((window = Find(handle)) == nullptr)
         return wasVisible;
     if (show) {
         window->style |= WS_VISIBLE;
         MarkInvalid(handle, nullptr, TRUE);
-    } else {
-        window->style &= ~WS_VISIBLE;
-        if (window->parent)
-            MarkInvalid(window->parent, &window->rect, TRUE);
+        return wasVisible;
     }
+    window->style &= ~WS_VISIBLE;
+    HWND parent = window->parent;
+    if (parent)
+        MarkInvalid(parent, &window->rect, TRUE);
+    // A hidden window cannot keep the focus: it goes back to the parent.
+    if (HWND focus = GetFocus(); focus && InSubtree(handle, focus))
+        MoveFocus(parent);
     return wasVisible;
 }
 
