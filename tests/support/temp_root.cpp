@@ -1,5 +1,6 @@
 #include "temp_root.h"
 
+#include <qd/kernel_control.h>
 #include <qd/platform.h>
 
 #include <cstdlib>
@@ -19,10 +20,12 @@ TempRoot::TempRoot() {
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary state root in " + dir.string());
     path_ = pattern;
+    qd::ResetMachineSettings();
     qd::SetStateRoot(path_);
 }
 
 TempRoot::~TempRoot() {
+    qd::ResetMachineSettings();
     qd::SetStateRoot("");
     std::error_code ignored;
     fs::remove_all(path_, ignored);

@@ -19,7 +19,8 @@ private:
     std::string path_;
 };
 
-// A test whose platform state lives in its own fresh root.
+// A test whose platform state lives in its own fresh root, on a machine with the default
+// settings.
 class RootedTest : public ::testing::Test {
 protected:
     TempRoot root;

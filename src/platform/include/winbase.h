@@ -1,16 +1,49 @@
-// Kernel services: last error, memory, modules and resources, interlocked counts.
-// Files, time, code pages, version and the registry have their own headers
-// (winfile.h, winnls.h, winreg.h), all pulled in by windows.h.
+// Kernel services: last error, memory, modules and resources, strings, time, the process
+// and its environment, interlocked counts. Files, code pages and locales, the registry and
+// the version have their own headers (winfile.h, winnls.h, winreg.h, winver.h), all pulled
+// in by windows.h.
 #pragma once
 
 #include "windef.h"
 #include "winerror.h"
+
+#include <cstdarg>
+
+// ---- access rights and security attributes -------------------------------------------------
+typedef DWORD ACCESS_MASK;
+
+typedef struct _SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+} SECURITY_ATTRIBUTES, *PSECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+
+#define DELETE 0x00010000L
+#define READ_CONTROL 0x00020000L
+#define WRITE_DAC 0x00040000L
+#define WRITE_OWNER 0x00080000L
+#define SYNCHRONIZE 0x00100000L
+#define STANDARD_RIGHTS_REQUIRED 0x000F0000L
+#define STANDARD_RIGHTS_READ READ_CONTROL
+#define STANDARD_RIGHTS_WRITE READ_CONTROL
+#define STANDARD_RIGHTS_EXECUTE READ_CONTROL
+#define STANDARD_RIGHTS_ALL 0x001F0000L
+#define MAXIMUM_ALLOWED 0x02000000L
+#define GENERIC_READ 0x80000000L
+#define GENERIC_WRITE 0x40000000L
+#define GENERIC_EXECUTE 0x20000000L
+#define GENERIC_ALL 0x10000000L
 
 extern "C" {
 
 // ---- last error ----------------------------------------------------------------------------
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD code);
+
+// ---- handles ------------------------------------------------------------------------------
+#define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
+
+BOOL WINAPI CloseHandle(HANDLE object);
 
 // ---- memory -------------------------------------------------------------------------------
 #define LMEM_FIXED 0x0000
@@ -112,6 +145,70 @@ DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
 BOOL WINAPI FreeResource(HGLOBAL data);
 int WINAPI LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
 int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
+
+// ---- strings ------------------------------------------------------------------------------
+int WINAPI lstrlenW(LPCWSTR text);
+int WINAPI lstrlenA(LPCSTR text);
+LPWSTR WINAPI lstrcpyW(LPWSTR dst, LPCWSTR src);
+LPSTR WINAPI lstrcpyA(LPSTR dst, LPCSTR src);
+LPWSTR WINAPI lstrcpynW(LPWSTR dst, LPCWSTR src, int max);
+LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max);
+LPWSTR WINAPI lstrcatW(LPWSTR dst, LPCWSTR src);
+LPSTR WINAPI lstrcatA(LPSTR dst, LPCSTR src);
+int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b);
+int WINAPI lstrcmpA(LPCSTR a, LPCSTR b);
+int WINAPI lstrcmpiW(LPCWSTR a, LPCWSTR b);
+int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b);
+LPWSTR WINAPI CharUpperW(LPWSTR textOrChar);
+LPSTR WINAPI CharUpperA(LPSTR textOrChar);
+LPWSTR WINAPI CharLowerW(LPWSTR textOrChar);
+LPSTR WINAPI CharLowerA(LPSTR textOrChar);
+DWORD WINAPI CharUpperBuffW(LPWSTR text, DWORD length);
+DWORD WINAPI CharLowerBuffW(LPWSTR text, DWORD length);
+LPWSTR WINAPI CharNextW(LPCWSTR text);
+LPSTR WINAPI CharNextA(LPCSTR text);
+LPSTR WINAPI CharNextExA(WORD codePage, LPCSTR text, DWORD flags);
+LPWSTR WINAPI CharPrevW(LPCWSTR start, LPCWSTR current);
+LPSTR WINAPI CharPrevA(LPCSTR start, LPCSTR current);
+LPSTR WINAPI CharPrevExA(WORD codePage, LPCSTR start, LPCSTR current, DWORD flags);
+
+// Formatted output into a buffer of 1024 characters: longer output is cut to 1023 and the
+// terminating zero.
+int wsprintfW(LPWSTR buffer, LPCWSTR format, ...);
+int wsprintfA(LPSTR buffer, LPCSTR format, ...);
+int WINAPI wvsprintfW(LPWSTR buffer, LPCWSTR format, va_list args);
+int WINAPI wvsprintfA(LPSTR buffer, LPCSTR format, va_list args);
+
+int WINAPI MulDiv(int number, int numerator, int denominator);
+
+// ---- time ---------------------------------------------------------------------------------
+DWORD WINAPI GetTickCount(void);
+ULONGLONG WINAPI GetTickCount64(void);
+void WINAPI GetLocalTime(LPSYSTEMTIME time);
+void WINAPI GetSystemTime(LPSYSTEMTIME time);
+void WINAPI GetSystemTimeAsFileTime(LPFILETIME time);
+BOOL WINAPI FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
+BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime);
+BOOL WINAPI FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime);
+BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count);
+BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+void WINAPI Sleep(DWORD milliseconds);
+
+// ---- the process and its environment -------------------------------------------------------
+#define MAX_COMPUTERNAME_LENGTH 15
+#define UNLEN 256
+
+HANDLE WINAPI GetCurrentProcess(void);
+HANDLE WINAPI GetCurrentThread(void);
+DWORD WINAPI GetCurrentProcessId(void);
+DWORD WINAPI GetCurrentThreadId(void);
+BOOL WINAPI GetUserNameW(LPWSTR buffer, LPDWORD size);
+BOOL WINAPI GetUserNameA(LPSTR buffer, LPDWORD size);
+BOOL WINAPI GetComputerNameW(LPWSTR buffer, LPDWORD size);
+BOOL WINAPI GetComputerNameA(LPSTR buffer, LPDWORD size);
+DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size);
+BOOL WINAPI SetEnvironmentVariableW(LPCWSTR name, LPCWSTR value);
+DWORD WINAPI ExpandEnvironmentStringsW(LPCWSTR source, LPWSTR destination, DWORD size);
 
 } // extern "C"
 

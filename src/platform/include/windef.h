@@ -98,6 +98,8 @@ typedef LONG_PTR LRESULT;
 
 typedef void* HANDLE;
 typedef HANDLE* PHANDLE;
+// Any GDI object: every GDI handle type converts to it, as in a STRICT build.
+typedef void* HGDIOBJ;
 typedef HANDLE* LPHANDLE;
 
 #define DECLARE_HANDLE(name)                                                                       \
@@ -108,7 +110,6 @@ DECLARE_HANDLE(HWND);
 DECLARE_HANDLE(HINSTANCE);
 DECLARE_HANDLE(HKEY);
 DECLARE_HANDLE(HDC);
-DECLARE_HANDLE(HGDIOBJ);
 DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HPEN);

@@ -34,6 +34,10 @@ void OnProcessReset(std::function<void()> drop);
 // UTF-8 <-> UTF-16 for the platform's own use (invalid input is replaced by U+FFFD).
 std::string ToUtf8(std::u16string_view text);
 std::u16string ToUtf16(std::string_view text);
+// UTF-16 <-> the ANSI code page (GetACP), as the ANSI forms of the Windows calls convert;
+// characters the code page lacks become its default character.
+std::string ToAnsi(std::u16string_view text);
+std::u16string FromAnsi(std::string_view text);
 // Case-insensitive comparison of Windows names (ASCII and Latin-1 letters fold).
 bool EqualNoCase(std::u16string_view a, std::u16string_view b);
 char16_t FoldCase(char16_t c);

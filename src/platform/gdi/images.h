@@ -1,0 +1,21 @@
+// Images loaded from resources and files: bitmaps from packed DIBs, icons from icon groups.
+#pragma once
+
+#include "dib.h"
+#include "drawing_objects.h"
+
+#include <string>
+
+namespace qd::gdi {
+
+// The bytes of a resource of a module, or empty (with the loader's last error).
+std::string ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type);
+// A bitmap of the pixels of a DIB: a DIB section of its format with LR_CREATEDIBSECTION, a
+// monochrome bitmap for black-and-white DIBs or with LR_MONOCHROME, else a bitmap in the
+// screen's format; stretched to width x height when those are not zero.
+std::shared_ptr<Bitmap> BitmapFromDib(const DibFormat& format, const BYTE* bits, int width,
+                                      int height, UINT flags);
+// Loads an icon resource (the group entry closest to the size) or a stock icon (null module).
+HICON LoadIconImage(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags);
+
+} // namespace qd::gdi

@@ -1,0 +1,81 @@
+// Settings of the machine the platform plays, and fault injection, for the host and the
+// tests (no Windows interface). The settings are process-wide and outlive
+// qd::ResetProcessState(), as a machine's settings outlive a restart of a program;
+// ResetMachineSettings() puts back the defaults.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace qd {
+
+// ---- code pages ---------------------------------------------------------------------------
+// The ANSI code page (GetACP, CP_ACP): 1252 by default. False, and no change, for a code
+// page the platform cannot convert.
+bool SetAnsiCodePage(UINT codePage);
+
+// ---- operating system version -------------------------------------------------------------
+struct OsVersion {
+    DWORD major;
+    DWORD minor;
+    DWORD build;
+    DWORD platformId; // VER_PLATFORM_WIN32_WINDOWS or VER_PLATFORM_WIN32_NT
+    std::u16string servicePack;
+    WORD servicePackMajor;
+    WORD servicePackMinor;
+    BYTE productType; // VER_NT_WORKSTATION or VER_NT_SERVER
+};
+
+// The versions the system tells apart; Windows10 is the default.
+OsVersion Windows98();
+OsVersion WindowsNT4();
+OsVersion Windows2000();
+OsVersion WindowsXP();
+OsVersion WindowsServer2003();
+OsVersion WindowsVista();
+OsVersion Windows7();
+OsVersion Windows10();
+
+// The version GetVersionExW/A and GetVersion answer.
+void SetOsVersion(const OsVersion& version);
+// Makes GetVersionExW/A fail with this error (0: answer again).
+void FailVersionQuery(DWORD error);
+
+// ---- locale -------------------------------------------------------------------------------
+// The user's (and the system's) locale: 0x0409 English (United States) by default; also
+// known are 0x0809 (United Kingdom), 0x1009 (Canada), 0x0407 (Germany), 0x040C (France) and
+// 0x0411 (Japan). False, and no change, for another locale. Resets the country code.
+bool SetUserLocale(LCID locale);
+// The country code LOCALE_ICOUNTRY answers for the user's locale (1 United States, 2 Canada,
+// 44 United Kingdom, 49 Germany, 81 Japan, ...), whatever the locale.
+void SetUserCountryCode(DWORD country);
+// Makes GetLocaleInfoW/A fail with this error (0: answer again).
+void FailLocaleQuery(DWORD error);
+
+// ---- identity -----------------------------------------------------------------------------
+// The logged-on user: GetUserNameW/A, the hive HKEY_CURRENT_USER opens, the owner of print
+// jobs. By default the host account's name.
+void SetCurrentUser(const std::u16string& name);
+std::u16string CurrentUser();
+// GetComputerNameW: by default the host name in upper case, at most 15 characters.
+void SetComputerName(const std::u16string& name);
+
+// ---- clock --------------------------------------------------------------------------------
+// Stops the clock at this local time: GetLocalTime answers it, GetSystemTime and
+// GetSystemTimeAsFileTime its UTC equivalent in the host's time zone.
+void SetFixedClock(const SYSTEMTIME& localTime);
+// The real clock again.
+void ReleaseClock();
+
+// ---- persisted writes ---------------------------------------------------------------------
+// Makes the k-th persisted write from now fail (k = 1: the next one): a registry value set
+// or deleted, a key created or deleted, printer data set or deleted, a printer added or
+// set, a form added. The failing call reports ERROR_WRITE_FAULT and changes nothing, in
+// memory or on disk. 0 cancels a failure still pending.
+void FailNthPersistedWrite(unsigned k);
+
+// Every setting above back to its default.
+void ResetMachineSettings();
+
+} // namespace qd

@@ -1,0 +1,67 @@
+// What the platform libraries keep on disk under the state root (the registry hives, the
+// spooler's printers and forms): files replaced atomically, and the lists of named values
+// that the registry and printer data share, with their JSON form and the size protocol of
+// the calls that read them. For the platform libraries themselves.
+#pragma once
+
+#include <windows.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qd {
+
+// Replaces a state file: writes a temporary file beside it, flushes it to disk and renames
+// it over the file (creating its folder when missing), so a crash leaves the old or the new
+// file and never a mix. This is one persisted write: the one FailNthPersistedWrite chose
+// fails with ERROR_WRITE_FAULT and leaves the file as it was. ERROR_SUCCESS or the error.
+DWORD ReplaceStateFile(const std::string& path, std::string_view bytes);
+// Reads a whole state file: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND when there is none, or
+// ERROR_READ_FAULT.
+DWORD ReadStateFile(const std::string& path, std::string& bytes);
+// A file name standing for a name that Windows compares without regard to case: every
+// spelling of the name gives the same file name, different names different ones.
+std::string StateFileName(std::u16string_view name);
+
+struct NamedValue {
+    std::u16string name;
+    DWORD type = 0;
+    std::vector<BYTE> data;
+};
+
+// Named values in the order they were first set; names compare without regard to case.
+class ValueList {
+public:
+    const NamedValue* Find(std::u16string_view name) const;
+    // Sets a value; a value set again keeps its place.
+    void Set(std::u16string_view name, DWORD type, std::vector<BYTE> data);
+    bool Erase(std::u16string_view name);
+    const std::vector<NamedValue>& items() const { return items_; }
+
+private:
+    std::vector<NamedValue> items_;
+};
+
+// The JSON form of a value list (data as hexadecimal text, byte for byte) and back; false
+// for a malformed form.
+nlohmann::json ValuesToJson(const ValueList& values);
+bool ValuesFromJson(const nlohmann::json& json, ValueList& values);
+std::string HexFromBytes(const std::vector<BYTE>& bytes);
+bool BytesFromHex(const std::string& hex, std::vector<BYTE>& bytes);
+
+// Hands value data to a caller's buffer under the protocol of RegQueryValueExW and
+// GetPrinterDataW: needed receives the size; a null buffer only asks for it
+// (ERROR_SUCCESS); a smaller capacity gets ERROR_MORE_DATA and the buffer stays untouched.
+DWORD CopyValueData(const std::vector<BYTE>& data, LPBYTE buffer, DWORD capacity, DWORD* needed);
+
+// String values (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) as the ANSI calls see them: the
+// stored UTF-16 data in the ANSI code page, and ANSI data as it is stored. Other types pass
+// unchanged.
+bool IsStringValueType(DWORD type);
+std::vector<BYTE> AnsiValueData(DWORD type, const std::vector<BYTE>& stored);
+std::vector<BYTE> StoredValueData(DWORD type, const BYTE* ansi, DWORD size);
+
+} // namespace qd

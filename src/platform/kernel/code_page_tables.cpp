@@ -1,0 +1,198 @@
+// Builds the conversion tables of a code page with iconv: each single byte, each lead and
+// trail byte pair and each character of the Basic Multilingual Plane is converted once.
+#include "code_page_tables.h"
+
+#include "machine.h"
+
+#include <iconv.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace qd::kernel {
+namespace {
+
+struct LeadRanges {
+    UINT codePage;
+    BYTE ranges[MAX_LEADBYTES];
+};
+
+// The lead-byte ranges of the double-byte code pages, as CPINFO lists them.
+constexpr LeadRanges kDoubleByte[] = {
+    {932, {0x81, 0x9F, 0xE0, 0xFC}},
+    {936, {0x81, 0xFE}},
+    {949, {0x81, 0xFE}},
+    {950, {0x81, 0xFE}},
+};
+
+constexpr UINT kSingleByte[] = {437,  737,  775,  850,  852,  855,  857,  860,
+                                861,  862,  863,  865,  866,  869,  874,  1250,
+                                1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+
+class Converter {
+public:
+    Converter(const std::string& to, const std::string& from)
+        : handle_(iconv_open(to.c_str(), from.c_str())) {}
+    ~Converter() {
+        if (ok())
+            iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts the whole input; the output, or "" when any of it does not convert.
+    std::string Run(const char* in, size_t size) {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        char out[16];
+        char* inPtr = const_cast<char*>(in);
+        char* outPtr = out;
+        size_t inLeft = size, outLeft = sizeof out;
+        if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
+            inLeft != 0)
+            return "";
+        return std::string(out, outPtr);
+    }
+
+private:
+    iconv_t handle_;
+};
+
+// The single UTF-16 unit that bytes decode to, or 0.
+char16_t DecodeWith(Converter& decoder, const char* bytes, size_t size) {
+    std::string out = decoder.Run(bytes, size);
+    if (out.size() != 2)
+        return 0;
+    return static_cast<char16_t>(static_cast<BYTE>(out[0]) | static_cast<BYTE>(out[1]) << 8);
+}
+
+const LeadRanges* DoubleByteRanges(UINT codePage) {
+    for (auto& entry : kDoubleByte)
+        if (entry.codePage == codePage)
+            return &entry;
+    return nullptr;
+}
+
+bool IsSupported(UINT codePage) {
+    if (DoubleByteRanges(codePage))
+        return true;
+    for (UINT id : kSingleByte)
+        if (id == codePage)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CodePageTable::IsLeadByte(BYTE b) const {
+    for (int i = 0; i + 1 < MAX_LEADBYTES && info.LeadByte[i]; i += 2)
+        if (b >= info.LeadByte[i] && b <= info.LeadByte[i + 1])
+            return true;
+    return false;
+}
+
+char16_t CodePageTable::Decode(BYTE lead, BYTE trail) const {
+    return pairs_.empty() ? 0 : pairs_[lead << 8 | trail];
+}
+
+bool CodePageTable::Encode(char16_t c, uint16_t& bytes) const {
+    bytes = encoded_[c];
+    return c == 0 || bytes != 0;
+}
+
+bool CodePageTable::Build(UINT codePage) {
+    std::string name = "CP" + std::to_string(codePage);
+    Converter decoder("UTF-16LE", name);
+    Converter encoder(name, "UTF-16LE");
+    if (!decoder.ok() || !encoder.ok())
+        return false;
+    id = codePage;
+    info.DefaultChar[0] = '?';
+    const LeadRanges* lead = DoubleByteRanges(codePage);
+    info.MaxCharSize = lead ? 2 : 1;
+    if (lead)
+        std::copy(std::begin(lead->ranges), std::end(lead->ranges), info.LeadByte);
+    unicodeDefault = codePage == 932 ? u'\u30FB' : u'?';
+    encoded_.assign(0x10000, 0);
+    if (lead)
+        pairs_.assign(0x10000, 0);
+    for (int b = 0; b < 256; ++b) {
+        char byte = static_cast<char>(b);
+        if (IsLeadByte(static_cast<BYTE>(b))) {
+            for (int trail = 0x20; trail < 0x100; ++trail) {
+                char pair[2] = {byte, static_cast<char>(trail)};
+                pairs_[b << 8 | trail] = DecodeWith(decoder, pair, 2);
+            }
+            continue;
+        }
+        // Bytes the code page leaves undefined decode to the character of the same number.
+        char16_t c = DecodeWith(decoder, &byte, 1);
+        single_[b] = b != 0 && c == 0 ? static_cast<char16_t>(b) : c;
+        encoded_[single_[b]] = static_cast<uint16_t>(b);
+    }
+    for (uint32_t c = 0x80; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        char unit[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        std::string out = encoder.Run(unit, 2);
+        if (out.size() == 1)
+            encoded_[c] = static_cast<BYTE>(out[0]);
+        else if (out.size() == 2)
+            encoded_[c] =
+                static_cast<uint16_t>(static_cast<BYTE>(out[0]) << 8 | static_cast<BYTE>(out[1]));
+    }
+    return true;
+}
+
+const CodePageTable* CodePageTableFor(UINT codePage) {
+    if (codePage == CP_ACP || codePage == CP_THREAD_ACP)
+        codePage = AnsiCodePage();
+    else if (codePage == CP_OEMCP)
+        codePage = OemCodePageFor(AnsiCodePage());
+    if (!IsSupported(codePage))
+        return nullptr;
+    static std::mutex lock;
+    static std::map<UINT, std::unique_ptr<CodePageTable>> tables;
+    std::lock_guard guard(lock);
+    auto& table = tables[codePage];
+    if (!table) {
+        auto built = std::make_unique<CodePageTable>();
+        if (!built->Build(codePage))
+            return nullptr;
+        table = std::move(built);
+    }
+    return table.get();
+}
+
+UINT OemCodePageFor(UINT ansiCodePage) {
+    switch (ansiCodePage) {
+    case 1250:
+        return 852;
+    case 1251:
+        return 866;
+    case 1253:
+        return 737;
+    case 1254:
+        return 857;
+    case 1255:
+        return 862;
+    case 1257:
+        return 775;
+    case 874:
+    case 932:
+    case 936:
+    case 949:
+    case 950:
+        return ansiCodePage;
+    default:
+        return 437;
+    }
+}
+
+bool IsConvertibleCodePage(UINT codePage) {
+    return codePage != CP_ACP && codePage != CP_OEMCP && codePage != CP_THREAD_ACP &&
+           CodePageTableFor(codePage) != nullptr;
+}
+
+} // namespace qd::kernel

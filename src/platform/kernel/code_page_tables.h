@@ -1,0 +1,43 @@
+// Conversion tables of the ANSI and OEM code pages, built once per code page from glibc's
+// iconv, so every conversion is a table lookup with Windows' treatment of bytes and
+// characters the code page lacks.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qd::kernel {
+
+class CodePageTable {
+public:
+    UINT id = 0;
+    CPINFO info = {};               // maximum character size, default character, lead-byte ranges
+    char16_t unicodeDefault = u'?'; // what undecodable bytes become
+
+    bool IsLeadByte(BYTE b) const;
+    // The character of a single byte or of a lead byte and its trail byte; 0 when the
+    // pair names none (0 itself decodes from the single byte 0).
+    char16_t Decode(BYTE b) const { return single_[b]; }
+    char16_t Decode(BYTE lead, BYTE trail) const;
+    // The bytes of a character: one byte, or lead and trail byte in one 16-bit value with
+    // the lead byte high; false when the code page lacks the character.
+    bool Encode(char16_t c, uint16_t& bytes) const;
+
+    bool Build(UINT codePage);
+
+private:
+    std::array<char16_t, 256> single_ = {};
+    std::vector<char16_t> pairs_;   // (lead << 8 | trail) -> character, for double-byte pages
+    std::vector<uint16_t> encoded_; // character -> bytes, 0 where the page lacks it
+};
+
+// The table of a code page (CP_ACP, CP_OEMCP and CP_THREAD_ACP resolved), or null when the
+// platform cannot convert it.
+const CodePageTable* CodePageTableFor(UINT codePage);
+// The OEM code page that goes with an ANSI code page.
+UINT OemCodePageFor(UINT ansiCodePage);
+
+} // namespace qd::kernel

@@ -1,0 +1,28 @@
+// The machine settings as the kernel's own calls read them (the setters are in
+// qd/kernel_control.h).
+#pragma once
+
+#include <qd/kernel_control.h>
+
+#include <optional>
+
+namespace qd::kernel {
+
+UINT AnsiCodePage();
+OsVersion CurrentOsVersion();
+DWORD VersionQueryFailure();
+LCID UserLocale();
+// The country code set for the user's locale, when one was set.
+std::optional<DWORD> UserCountryOverride();
+DWORD LocaleQueryFailure();
+std::u16string ComputerName();
+std::optional<SYSTEMTIME> FixedClock();
+// True when this persisted write is the one FailNthPersistedWrite chose to fail.
+bool NextPersistedWriteFails();
+
+// Whether the platform can convert this code page (code_pages.cpp) and knows this locale
+// (locale.cpp); the setters refuse anything else.
+bool IsConvertibleCodePage(UINT codePage);
+bool IsKnownLocale(LCID locale);
+
+} // namespace qd::kernel

@@ -1,0 +1,120 @@
+// State files under the root: atomic replacement (temporary file, flush, rename) with the
+// persisted-write fault of the machine settings, whole-file reads, and file names for
+// names that compare without regard to case.
+#include "errno_map.h"
+#include "machine.h"
+
+#include <qd/persistence.h>
+#include <qd/platform.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace qd {
+namespace {
+
+constexpr size_t kLongestFileName = 200;
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// FNV-1a, to tell long names apart once they are cut.
+uint64_t NameHash(std::u16string_view name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char16_t c : name) {
+        c = FoldCase(c);
+        hash = (hash ^ (c & 0xFF)) * 1099511628211ull;
+        hash = (hash ^ (c >> 8)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+} // namespace
+
+DWORD ReplaceStateFile(const std::string& path, std::string_view bytes) {
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    std::filesystem::path target(path);
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error)
+        return kernel::ErrorFromErrno(error.value(), ERROR_WRITE_FAULT);
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    bool ok = WriteAll(fd, bytes) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    int saved = errno;
+    ok = close(fd) == 0 && ok;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        SyncFolder(target.parent_path().string());
+        return ERROR_SUCCESS;
+    }
+    saved = ok ? errno : saved;
+    unlink(temporary.c_str());
+    return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+}
+
+DWORD ReadStateFile(const std::string& path, std::string& bytes) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT;
+    std::string content;
+    char chunk[65536];
+    ssize_t n;
+    while ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
+        content.append(chunk, n > 0 ? static_cast<size_t>(n) : 0);
+    close(fd);
+    if (n < 0)
+        return ERROR_READ_FAULT;
+    bytes = std::move(content);
+    return ERROR_SUCCESS;
+}
+
+std::string StateFileName(std::u16string_view name) {
+    std::string out;
+    for (char16_t c : name) {
+        c = FoldCase(c);
+        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' ||
+            c == u' ') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "%%%04X", static_cast<unsigned>(c));
+            out += escaped;
+        }
+    }
+    if (out.empty())
+        out = "%0000";
+    if (out.size() > kLongestFileName) {
+        char hash[24];
+        std::snprintf(hash, sizeof hash, "~%016llX",
+                      static_cast<unsigned long long>(NameHash(name)));
+        out = out.substr(0, kLongestFileName - 17) + hash;
+    }
+    return out;
+}
+
+} // namespace qd

@@ -1,0 +1,13 @@
+// What the binding of the SNMP layer asks of the system: its version and its libraries.
+#pragma once
+
+#include <windows.h>
+
+struct SystemVersion {
+    BOOL nt;     // the NT platform
+    DWORD major; // major version number
+};
+
+SystemVersion ReadSystemVersion();
+// Loads a library of the system folder by its full path; null when it is not there.
+HMODULE LoadSystemLibrary(const WCHAR* fileName);
