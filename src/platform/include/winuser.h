@@ -618,8 +618,8 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1
 #define IMAGE_CURSOR 2
-#define IMAGE_ENHMETAFILE 3
 #endif
+#define IMAGE_ENHMETAFILE 3
 
 // ---- list boxes -----------------------------------------------------------------------------
 #define LBS_NOTIFY 0x0001L
