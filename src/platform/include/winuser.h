@@ -944,6 +944,8 @@ BOOL WINAPI ValidateRect(HWND window, const RECT* rect);
 BOOL WINAPI UpdateWindow(HWND window);
 BOOL WINAPI RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags);
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
+HDC WINAPI GetDC(HWND window);
+int WINAPI ReleaseDC(HWND window, HDC dc);
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint);
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
 
@@ -1002,8 +1004,9 @@ int WINAPI MessageBoxExW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type, W
 BOOL WINAPI MessageBeep(UINT type);
 BOOL WINAPI WinHelpW(HWND window, LPCWSTR helpFile, UINT command, ULONG_PTR data);
 
-// ---- system metrics -------------------------------------------------------------------------
+// ---- system metrics and icons ---------------------------------------------------------------
 int WINAPI GetSystemMetrics(int index);
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
 
 // ---- characters and formatting --------------------------------------------------------------
 LPWSTR WINAPI CharNextW(LPCWSTR text);

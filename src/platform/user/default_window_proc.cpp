@@ -25,6 +25,19 @@ LRESULT PassUp(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     return up ? SendMessageW(up, message, wParam, lParam) : 0;
 }
 
+// The class's background brush, or a system colour given as its index plus one.
+LRESULT EraseWithClassBrush(const Window& window, HDC dc) {
+    HBRUSH brush = window.windowClass->background;
+    if (!brush || !dc)
+        return 0;
+    auto value = reinterpret_cast<ULONG_PTR>(brush);
+    if (value <= COLOR_MENUBAR + 1)
+        brush = GetSysColorBrush(static_cast<int>(value) - 1);
+    RECT client = ClientRectOf(window.handle);
+    FillRect(dc, &client, brush);
+    return 1;
+}
+
 } // namespace
 
 extern "C" LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,7 +75,7 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wPara
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1;
+        return EraseWithClassBrush(*window, reinterpret_cast<HDC>(wParam));
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_RBUTTONUP: {

@@ -32,6 +32,21 @@ void SetBaseUnits(DialogState& state, const DialogTemplate& t) {
     state.baseY = std::max(1, height + height / 4);
 }
 
+// The template's font: its face at its point size (96 pixels to the inch); the point size
+// 0x7FFF stands for the message font, taken here as 8 points.
+HFONT CreateTemplateFont(const DialogTemplate& t) {
+    int points = t.pointSize == 0x7FFF ? 8 : t.pointSize;
+    LOGFONTW font{};
+    font.lfHeight = -Scale(points, 96, 72);
+    font.lfWeight = t.weight;
+    font.lfItalic = t.italic;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = PROOF_QUALITY;
+    size_t count = std::min<size_t>(t.typeface.size(), LF_FACESIZE - 1);
+    std::copy_n(t.typeface.data(), count, font.lfFaceName);
+    return CreateFontIndirectW(&font);
+}
+
 DWORD DialogStyle(const DialogTemplate& t, const DialogOptions& options) {
     DWORD style = t.style & ~WS_VISIBLE;
     if (options.child)
@@ -127,6 +142,10 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t,
     DialogState* dialogState = state.get();
     Find(dialog)->control = std::move(state);
     SetWindowLongPtrW(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+    if (t.hasFont) {
+        dialogState->ownFont = dialogState->font = CreateTemplateFont(t);
+        SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(dialogState->font), FALSE);
+    }
     for (const auto& item : t.items)
         if (!IsWindow(dialog) || (!CreateControl(dialog, instance, item, *dialogState) &&
                                   !(t.style & DS_NOFAILCREATE))) {

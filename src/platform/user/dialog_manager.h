@@ -19,6 +19,7 @@ struct DialogState : ControlState {
     int baseX = 8; // dialog base units: a dialog unit is baseX / 4 by baseY / 8 pixels
     int baseY = 16;
     HWND savedFocus = nullptr;
+    HFONT ownFont = nullptr; // the font made from the template's font block
     WORD defaultId = 0;
     std::shared_ptr<ModalOutcome> outcome = std::make_shared<ModalOutcome>();
 };

@@ -36,11 +36,27 @@ void SetDefaultId(HWND dialog, DialogState& state, WORD id) {
         SendMessageW(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
+// What a dialog owns goes with it: the font made from its template.
+void ReleaseDialog(DialogState& state) {
+    if (state.ownFont)
+        DeleteObject(state.ownFont);
+    state.ownFont = state.font = nullptr;
+}
+
+void EraseBackground(HWND dialog, HDC dc) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
+}
+
 LRESULT DefaultDialogWork(HWND dialog, DialogState& state, UINT message, WPARAM wParam,
                           LPARAM lParam) {
     if (LRESULT answer; FontMessage(state, message, wParam, answer))
         return answer;
     switch (message) {
+    case WM_ERASEBKGND:
+        EraseBackground(dialog, reinterpret_cast<HDC>(wParam));
+        return TRUE;
     case WM_SETFOCUS:
         RestoreFocus(dialog, state);
         return 0;
@@ -82,6 +98,8 @@ extern "C" LRESULT WINAPI DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, 
     INT_PTR handled = proc ? proc(dialog, message, wParam, lParam) : 0;
     if (!IsWindow(dialog))
         return handled;
+    if (message == WM_NCDESTROY)
+        ReleaseDialog(*DialogStateOf(dialog));
     if (handled)
         return AnswersDirectly(message) ? handled : GetWindowLongPtrW(dialog, DWLP_MSGRESULT);
     DialogState* state = DialogStateOf(dialog);

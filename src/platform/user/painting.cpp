@@ -1,6 +1,7 @@
 // Invalidation and painting. Every InvalidateRect is recorded for the tests; painting happens
 // when the host pumps messages, when UpdateWindow asks for it, or when a test paints.
-// BeginPaint validates the window and erases its background first when asked to.
+// BeginPaint validates the window, hands out a DC on its pixels and erases its background
+// first when asked to.
 #include "painting.h"
 
 #include "geometry.h"
@@ -144,13 +145,16 @@ HDC WINAPI BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
     paint->rcPaint = window->invalid ? window->invalidRect : ClientRectOf(handle);
     bool erase = window->erase;
     Validate(*window);
-    paint->hdc = nullptr;
+    paint->hdc = GetDC(handle);
     if (erase)
-        paint->fErase = !SendMessageW(handle, WM_ERASEBKGND, 0, 0);
+        paint->fErase =
+            !SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0);
     return paint->hdc;
 }
 
-BOOL WINAPI EndPaint(HWND handle, const PAINTSTRUCT*) {
+BOOL WINAPI EndPaint(HWND handle, const PAINTSTRUCT* paint) {
+    if (paint && paint->hdc)
+        ReleaseDC(handle, paint->hdc);
     return Find(handle) != nullptr;
 }
 

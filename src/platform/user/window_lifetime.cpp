@@ -8,6 +8,8 @@
 #include "window_store.h"
 #include "window_tree.h"
 
+#include <qd/gdi_surface.h>
+
 namespace qd::user {
 namespace {
 
@@ -31,6 +33,7 @@ void Dismantle(HWND handle) {
     if (Window* parent = hold->parent ? Find(hold->parent) : nullptr)
         std::erase(parent->children, handle);
     DropPostedMessages(handle);
+    DestroyWindowSurface(handle);
     Forget(handle);
 }
 
