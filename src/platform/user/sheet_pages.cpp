@@ -59,6 +59,15 @@ std::u16string PageCaption(SheetPage& page, const DialogTemplate& dialogTemplate
     return length > 0 ? std::u16string(text, length) : dialogTemplate.title;
 }
 
+void SetPageTitle(HPROPSHEETPAGE handle, LPCWSTR title) {
+    SheetPage* page = PageOf(handle);
+    if (!page || !title)
+        return;
+    page->title = title;
+    page->Header()->pszTitle = page->title.c_str();
+    page->Header()->dwFlags |= PSP_USETITLE;
+}
+
 HWND CreatePageWindow(SheetPage& page, HWND sheet) {
     auto dialogTemplate = PageTemplate(page);
     if (!dialogTemplate || !Callback(page, PSPCB_CREATE))

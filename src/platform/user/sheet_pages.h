@@ -28,6 +28,8 @@ SheetPage* PageOf(HPROPSHEETPAGE handle);
 std::optional<DialogTemplate> PageTemplate(SheetPage& page);
 // The text of the page's tab: its title (PSP_USETITLE) or its template's caption.
 std::u16string PageCaption(SheetPage& page, const DialogTemplate& dialogTemplate);
+// Gives the page the tab title (PSP_USETITLE) of the text.
+void SetPageTitle(HPROPSHEETPAGE handle, LPCWSTR title);
 // Makes the page's dialog as a child of the sheet; null when its callback refuses
 // (PSPCB_CREATE) or the dialog cannot be made.
 HWND CreatePageWindow(SheetPage& page, HWND sheet);

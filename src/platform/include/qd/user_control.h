@@ -131,6 +131,22 @@ bool DragTrackbar(HWND trackbar, int position);
 // Clicks the tab of a property sheet's page.
 bool ChooseSheetPage(HWND sheet, int index);
 
+// ---- the tree page of the common-UI framework -------------------------------------------------
+// The OPTITEMs of a COMPROPSHEETUI appear on a tree page of the sheet (CommonPropertySheetUIW).
+// Items are named by their index in the caller's array. Each action answers false when a
+// person could not do it (the page is not shown, the item is hidden or disabled, the option
+// does not exist or is hidden or disabled); the item's callback (OPTIF_CALLBACK) hears the
+// focus moving to the item and then the change, and the sheet hears PSM_CHANGED.
+
+// The items a person sees: not hidden, and under no hidden item.
+std::vector<int> VisibleOptItems(HWND treePage);
+// Chooses an option of an item (its Sel).
+bool ChooseOptItem(HWND treePage, int item, LONG selection);
+// Ticks or clears an item's extended check box (OPTIF_ECB_CHECKED).
+bool CheckOptItem(HWND treePage, int item, bool checked);
+// Presses an item's push button, or its extended push button.
+bool PushOptItem(HWND treePage, int item);
+
 // ---- state that Windows shows only on the screen -------------------------------------------
 // The text as a person sees it (password edits show their mask character).
 std::u16string DisplayedText(HWND control);
