@@ -82,3 +82,26 @@ TEST_F(MessagesTest, FramesFollowTheFixedMetrics) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UserLibraries, FunctionsAreFoundUnderTheirWindowsLibraryNames) {
+    struct Case {
+        const char16_t* library;
+        const char* function;
+    };
+    const Case cases[] = {{u"USER32.DLL", "MessageBoxW"},
+                          {u"COMCTL32.DLL", "InitCommonControlsEx"},
+                          {u"COMCTL32.DLL", "CreatePropertySheetPageW"},
+                          {u"COMDLG32.DLL", "ChooseColorW"},
+                          {u"SHELL32.DLL", "ShellExecuteW"},
+                          {u"COMPSTUI.DLL", "CommonPropertySheetUIW"}};
+    for (const Case& c : cases) {
+        HMODULE library = LoadLibraryW(c.library);
+        ASSERT_NE(library, nullptr) << c.function;
+        EXPECT_NE(GetProcAddress(library, c.function), nullptr) << c.function;
+        FreeLibrary(library);
+    }
+}
+
+} // namespace
