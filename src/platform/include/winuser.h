@@ -1,5 +1,6 @@
 // Windows, messages, dialogs, the standard controls, message boxes, help and system metrics
-// of the user library. Drawing (fonts, DrawTextW, FillRect, system colours, bitmap loading)
+// of the user library (the character and wsprintf functions are declared with the kernel's, in
+// winbase.h). Drawing (fonts, DrawTextW, FillRect, system colours, bitmap loading)
 // belongs to wingdi.h. Resource scripts may include it for the constants: the declarations
 // are hidden from them (RC_INVOKED).
 #pragma once
@@ -7,12 +8,6 @@
 #ifndef RC_INVOKED
 #include "windef.h"
 #include "winerror.h"
-
-#include <cstdarg>
-
-#ifndef WINAPIV
-#define WINAPIV
-#endif
 #endif
 
 // ---- procedures and handles ---------------------------------------------------------------
@@ -1007,14 +1002,6 @@ BOOL WINAPI WinHelpW(HWND window, LPCWSTR helpFile, UINT command, ULONG_PTR data
 // ---- system metrics and icons ---------------------------------------------------------------
 int WINAPI GetSystemMetrics(int index);
 HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
-
-// ---- characters and formatting --------------------------------------------------------------
-LPWSTR WINAPI CharNextW(LPCWSTR text);
-LPWSTR WINAPI CharPrevW(LPCWSTR start, LPCWSTR current);
-LPWSTR WINAPI CharUpperW(LPWSTR text);
-LPWSTR WINAPI CharLowerW(LPWSTR text);
-int WINAPIV wsprintfW(LPWSTR buffer, LPCWSTR format, ...);
-int WINAPI wvsprintfW(LPWSTR buffer, LPCWSTR format, va_list args);
 
 } // extern "C"
 #endif

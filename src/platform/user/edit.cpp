@@ -7,7 +7,6 @@
 #include "notify.h"
 #include "painting.h"
 #include "clipboard.h"
-#include "text_case.h"
 #include "window_store.h"
 
 #include <algorithm>
@@ -85,10 +84,11 @@ bool AcceptsTyped(HWND edit, WCHAR c) {
 
 WCHAR Cased(HWND edit, WCHAR c) {
     DWORD style = StyleOf(edit);
+    LPWSTR asText = MAKEINTRESOURCEW(c);
     if (style & ES_UPPERCASE)
-        return UpperChar(c);
+        return static_cast<WCHAR>(reinterpret_cast<ULONG_PTR>(CharUpperW(asText)));
     if (style & ES_LOWERCASE)
-        return LowerChar(c);
+        return static_cast<WCHAR>(reinterpret_cast<ULONG_PTR>(CharLowerW(asText)));
     return c;
 }
 
