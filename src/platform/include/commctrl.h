@@ -40,6 +40,11 @@ typedef struct tagINITCOMMONCONTROLSEX {
 
 // ---- up-down control ------------------------------------------------------------------------
 #define UPDOWN_CLASSW u"msctls_updown32"
+#ifdef RC_INVOKED
+#define UPDOWN_CLASS "msctls_updown32"
+#else
+#define UPDOWN_CLASS UPDOWN_CLASSW
+#endif
 
 #ifndef RC_INVOKED
 typedef struct _UDACCEL {
