@@ -29,8 +29,8 @@ typedef LONG NTSTATUS;
 
 // Called with each value a table entry names; a failure status ends the query with it.
 typedef NTSTATUS(APIENTRY* PRTL_QUERY_REGISTRY_ROUTINE)(PWSTR ValueName, ULONG ValueType,
-                                                         PVOID ValueData, ULONG ValueLength,
-                                                         PVOID Context, PVOID EntryContext);
+                                                        PVOID ValueData, ULONG ValueLength,
+                                                        PVOID Context, PVOID EntryContext);
 
 // One entry per value; the table ends with an entry whose QueryRoutine and Name are both null.
 typedef struct _RTL_QUERY_REGISTRY_TABLE {

@@ -40,15 +40,15 @@ LONG ReadMachineHiveValue(std::u16string_view keyPath, std::u16string_view name,
     std::string bytes;
     DWORD read = ReadStateFile(MachineHivePath(), bytes);
     if (read == ERROR_FILE_NOT_FOUND)
-        return ERROR_FILE_NOT_FOUND;
+        return ERROR_PATH_NOT_FOUND;
     auto json = nlohmann::json::parse(bytes, nullptr, false);
     if (read != ERROR_SUCCESS || json.is_discarded() || !json.is_object() ||
         json.value("format", 0) != kHiveFormat || !json.contains("root"))
         return ERROR_BADDB;
     const nlohmann::json* key = WalkKeys(json["root"], keyPath);
-    ValueList values;
     if (!key)
-        return ERROR_FILE_NOT_FOUND;
+        return ERROR_PATH_NOT_FOUND;
+    ValueList values;
     if (!key->contains("values") || !ValuesFromJson((*key)["values"], values))
         return ERROR_BADDB;
     const NamedValue* found = values.Find(name);

@@ -16,8 +16,9 @@ inline constexpr int kHiveFormat = 1;
 std::string MachineHivePath();
 
 // Reads the value `name` of the key at `keyPath` (backslash-separated, below the hive's root,
-// names compared without regard to case). ERROR_SUCCESS; ERROR_FILE_NOT_FOUND when the key or
-// the value does not exist; ERROR_BADDB for a hive file that cannot be read.
+// names compared without regard to case). ERROR_SUCCESS; ERROR_PATH_NOT_FOUND when the key
+// does not exist, ERROR_FILE_NOT_FOUND when the value does not; ERROR_BADDB for a hive file
+// that cannot be read.
 LONG ReadMachineHiveValue(std::u16string_view keyPath, std::u16string_view name, NamedValue& value);
 
 } // namespace qd::machine
