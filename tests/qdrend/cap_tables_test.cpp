@@ -102,16 +102,16 @@ TEST_F(CapTablesTest, TheFileSetsTheDefaultsOfItsFourSections) {
     EXPECT_EQ(std::string(a4.Keyword), "A4");
     EXPECT_EQ(a4.WidthPoints, 595) << "computed from 2100 (0.1 mm)";
     EXPECT_EQ(a4.LengthPoints, 842) << "computed from 2970 (0.1 mm)";
-    EXPECT_EQ(defaults.PaperSize, 1);
-    EXPECT_EQ(defaults.PaperWidth, 2159);
-    EXPECT_EQ(defaults.PaperLength, 2794);
-    EXPECT_EQ(defaults.PaperMargins[0], 50);
-    EXPECT_EQ(defaults.PaperMargins[3], 53);
-    EXPECT_EQ(defaults.InTray, 258);
+    EXPECT_EQ(+defaults.PaperSize, 1);
+    EXPECT_EQ(+defaults.PaperWidth, 2159);
+    EXPECT_EQ(+defaults.PaperLength, 2794);
+    EXPECT_EQ(+defaults.PaperMargins[0], 50);
+    EXPECT_EQ(+defaults.PaperMargins[3], 53);
+    EXPECT_EQ(+defaults.InTray, 258);
     EXPECT_EQ(tables.copyMinimum, 1);
     EXPECT_EQ(tables.copyLimit, 999);
-    EXPECT_EQ(defaults.Copies, 2);
-    EXPECT_EQ(defaults.Collate, 0) << "the low byte of the default's id";
+    EXPECT_EQ(+defaults.Copies, 2);
+    EXPECT_EQ(+defaults.Collate, 0) << "the low byte of the default's id";
 }
 
 TEST_F(CapTablesTest, SectionNamesMatchWholeWithoutRegardToCase) {
@@ -130,7 +130,7 @@ TEST_F(CapTablesTest, APresentPaperSectionReplacesTheWholeTable) {
     EXPECT_EQ(UsedRows(), 0);
     PaperTable empty = {};
     EXPECT_EQ(std::memcmp(&tables.papers, &empty, sizeof empty), 0);
-    EXPECT_EQ(defaults.PaperSize, BuiltInDocSettings.PaperSize);
+    EXPECT_EQ(+defaults.PaperSize, +BuiltInDocSettings.PaperSize);
 }
 
 TEST_F(CapTablesTest, AtMost38PapersAreTaken) {
@@ -146,7 +146,7 @@ TEST_F(CapTablesTest, ATrayThatIsNotPresentIsNoDefault) {
     Read(Compile(R"({"sections": [{"name": "InTray", "default": "InTray3", "items": [
         {"keyword": "InTrayAuto", "text": "Auto", "id": 7},
         {"keyword": "InTray3", "text": "Tray3", "id": 259, "present": 0}]}]})"));
-    EXPECT_EQ(defaults.InTray, BuiltInDocSettings.InTray);
+    EXPECT_EQ(+defaults.InTray, +BuiltInDocSettings.InTray);
 }
 
 // The range block of the Copies section, patched after compiling (the compiler refuses such
@@ -202,7 +202,7 @@ TEST_F(CapTablesTest, DamagedFilesEndTheReadWithoutLeavingTheFile) {
     std::memcpy(looped.data() + first + 48, &first, 4);
     SetUp();
     Read(looped);
-    EXPECT_EQ(defaults.InTray, 258);
+    EXPECT_EQ(+defaults.InTray, 258);
     EXPECT_EQ(tables.copyLimit, kBuiltInCopyLimit) << "sections behind the loop are not reached";
 }
 

@@ -79,11 +79,11 @@ TEST_P(DevModeTest, DefaultsFillTheRecordAndBothPublicDevModes) {
     x.out.dmICMMethod = DMICMMETHOD_DEVICE;
     ASSERT_EQ(Call(OEMDM_DEFAULT, x), S_OK);
     EXPECT_TRUE(SameImage(ImageOf(expected), ImageOf(x.outRecord)));
-    EXPECT_EQ(x.in.dmPaperSize, expected.PaperSize);
+    EXPECT_EQ(x.in.dmPaperSize, +expected.PaperSize);
     EXPECT_EQ(x.in.dmMediaType, static_cast<DWORD>(expected.PaperType));
-    EXPECT_EQ(x.in.dmDefaultSource, expected.InTray);
-    EXPECT_EQ(x.in.dmPrintQuality, expected.ResolutionX);
-    EXPECT_EQ(x.in.dmYResolution, expected.ResolutionY);
+    EXPECT_EQ(x.in.dmDefaultSource, +expected.InTray);
+    EXPECT_EQ(x.in.dmPrintQuality, +expected.ResolutionX);
+    EXPECT_EQ(x.in.dmYResolution, +expected.ResolutionY);
     EXPECT_EQ(x.in.dmFields, static_cast<DWORD>(DM_COPIES)) << "the input's fields stay";
     EXPECT_EQ(x.out.dmFields, static_cast<DWORD>(DM_COLLATE));
     EXPECT_EQ(x.out.dmCollate, DMCOLLATE_TRUE);
@@ -98,7 +98,7 @@ TEST_P(DevModeTest, DefaultsWithoutAnOutputDevModeStillFillTheRecordAndInput) {
     param.pPublicDMIn = &x.in;
     param.pOEMDMOut = &x.outRecord;
     ASSERT_EQ(plugin->DevMode(OEMDM_DEFAULT, &param), S_OK);
-    EXPECT_EQ(x.outRecord.Size, 3384u);
+    EXPECT_EQ(+x.outRecord.Size, 3384u);
     EXPECT_EQ(x.in.dmPaperSize, DMPAPER_A4);
     param.pOEMDMOut = nullptr;
     EXPECT_EQ(plugin->DevMode(OEMDM_DEFAULT, &param), E_FAIL);
@@ -180,9 +180,9 @@ TEST_P(DevModeTest, AForeignShortPartIsNotReadPastItsHeader) {
     param.cbBufSize = sizeof x.outRecord;
     ASSERT_EQ(plugin->DevMode(OEMDM_MERGE, &param), S_OK);
     DocSettings defaults = Defaults();
-    EXPECT_EQ(x.outRecord.PaperSize, DMPAPER_A3);
-    EXPECT_EQ(x.outRecord.DoubleSides, DMDUP_VERTICAL);
-    EXPECT_EQ(x.out.dmICMMethod, defaults.IcmMethod) << "colour matching from the defaults";
+    EXPECT_EQ(+x.outRecord.PaperSize, DMPAPER_A3);
+    EXPECT_EQ(+x.outRecord.DoubleSides, DMDUP_VERTICAL);
+    EXPECT_EQ(x.out.dmICMMethod, static_cast<DWORD>(defaults.IcmMethod)) << "colour matching from the defaults";
 }
 
 TEST_P(DevModeTest, MergeOfAnOlderRecordAppliesThePublicFieldsToTheDefaults) {
@@ -224,7 +224,7 @@ TEST_P(DevModeTest, CopiesAreClampedToTheCopyLimit) {
         x.in.dmFields = c.fields;
         x.in.dmCopies = c.copies;
         ASSERT_EQ(Call(OEMDM_CONVERT, x), S_OK);
-        EXPECT_EQ(x.outRecord.Copies, c.expected) << c.copies;
+        EXPECT_EQ(+x.outRecord.Copies, c.expected) << c.copies;
     }
 }
 
@@ -239,7 +239,7 @@ TEST_P(DevModeTest, OnlyPortraitOrLandscapeChangeTheOrientation) {
         x.in.dmFields = c.fields;
         x.in.dmOrientation = c.orientation;
         ASSERT_EQ(Call(OEMDM_CONVERT, x), S_OK);
-        EXPECT_EQ(x.outRecord.Orientation, c.expected) << c.orientation;
+        EXPECT_EQ(+x.outRecord.Orientation, c.expected) << c.orientation;
     }
 }
 
@@ -257,9 +257,9 @@ TEST_P(DevModeTest, LongUserPapersAreLimitedInWidth) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.length));
         EXPECT_EQ(x.out.dmPaperWidth, c.expectedWidth);
         EXPECT_EQ(x.out.dmPaperLength, c.length);
-        EXPECT_EQ(x.outRecord.PaperSize, DMPAPER_USER);
-        EXPECT_EQ(x.outRecord.UserPaper_Width, c.expectedWidth);
-        EXPECT_EQ(x.outRecord.UserPaper_Length, c.length);
+        EXPECT_EQ(+x.outRecord.PaperSize, DMPAPER_USER);
+        EXPECT_EQ(+x.outRecord.UserPaper_Width, c.expectedWidth);
+        EXPECT_EQ(+x.outRecord.UserPaper_Length, c.length);
         EXPECT_EQ(x.out.dmFields & (DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH),
                   static_cast<DWORD>(DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH));
     }
@@ -276,7 +276,7 @@ TEST_P(DevModeTest, AnUnnamedPaperTakesTheIdOfATableRowOfItsSize) {
         x.in.dmPaperWidth = c.width;
         x.in.dmPaperLength = c.length;
         ASSERT_EQ(Call(OEMDM_CONVERT, x), S_OK);
-        EXPECT_EQ(x.outRecord.PaperSize, c.expectedId) << c.width << " x " << c.length;
+        EXPECT_EQ(+x.outRecord.PaperSize, c.expectedId) << c.width << " x " << c.length;
         EXPECT_EQ(x.out.dmPaperSize, 0);
     }
 }
@@ -291,7 +291,7 @@ TEST_P(DevModeTest, TraysOtherThanTheDevicesBecomeAutomatic) {
         x.out.dmFields = 0;
         ASSERT_EQ(Call(OEMDM_CONVERT, x), S_OK);
         EXPECT_EQ(x.out.dmDefaultSource, c.expected) << c.source;
-        EXPECT_EQ(x.outRecord.InTray, c.expected) << c.source;
+        EXPECT_EQ(+x.outRecord.InTray, c.expected) << c.source;
         EXPECT_TRUE(x.out.dmFields & DM_DEFAULTSOURCE);
     }
 }
@@ -308,7 +308,7 @@ TEST_P(DevModeTest, TheBindingCornerFollowsTheDuplexMode) {
         x.in.dmFields = DM_DUPLEX;
         x.in.dmDuplex = c.duplex;
         ASSERT_EQ(Call(OEMDM_CONVERT, x), S_OK);
-        EXPECT_EQ(x.outRecord.BindingCorner, c.expected) << c.duplex << "/" << int(c.corner);
+        EXPECT_EQ(+x.outRecord.BindingCorner, c.expected) << c.duplex << "/" << int(c.corner);
         EXPECT_EQ(x.out.dmDuplex, c.duplex);
     }
 }
@@ -338,7 +338,7 @@ TEST_P(DevModeTest, BytesBehindTheRecordAreCopiedWithinTheOutputBuffer) {
     param.pOEMDMOut = &out;
     param.cbBufSize = 3392;
     ASSERT_EQ(plugin->DevMode(OEMDM_CONVERT, &param), S_OK);
-    EXPECT_EQ(out.record.Size, 3384u);
+    EXPECT_EQ(+out.record.Size, 3384u);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(out.extra[i], i < 8 ? 0x11 : 0x22) << i;
 }
