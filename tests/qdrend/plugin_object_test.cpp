@@ -7,13 +7,16 @@
 
 #include <common/plugin_class_ids.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string_view>
 #include <thread>
 #include <vector>
 
 using namespace qdtest;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -176,6 +179,13 @@ TEST_P(RenderTest, EveryInjectionPointOfAJobSucceedsWithResultZero) {
     }
     EXPECT_EQ(injections.front().point, static_cast<DWORD>(PSINJECT_BEGINSTREAM));
     EXPECT_EQ(injections.back().point, static_cast<DWORD>(PSINJECT_ENDSTREAM));
+    EXPECT_THAT(device->CalledIndexes(),
+                ElementsAre(INDEX_DrvStartDoc, INDEX_DrvStartPage, INDEX_DrvSendPage,
+                            INDEX_DrvStartPage, INDEX_DrvSendPage, INDEX_DrvEndDoc));
+    EXPECT_EQ(device->calls[0].text, u"Report");
+    EXPECT_EQ(device->calls[0].value, 7u);
+    EXPECT_THAT(device->stream, StartsWith("%!PS-Adobe-3.0\n"));
+    EXPECT_THAT(device->stream, EndsWith("%%EOF\n"));
     DWORD result = kUntouched;
     EXPECT_EQ(plugin->Command(&device->devobj, 12345, nullptr, 0, &result), S_OK);
     EXPECT_EQ(result, 0u);
