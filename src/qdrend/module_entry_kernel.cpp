@@ -4,7 +4,7 @@
 #include "module_semaphore.h"
 #include "render_tables.h"
 
-#include "common/des_key_setting.h"
+#include "common/password_key_setting.h"
 
 #include <windef.h>
 
@@ -19,7 +19,7 @@ QD_EXPORT BOOL WINAPI DllInitialize(ULONG reason) {
     if (reason == kAttach) {
         BOOL created = CreateModuleSemaphore();
         LoadPaperAndTrayTables();
-        LoadDesPasswordKeySetting();
+        LoadPasswordKeySetting();
         return created;
     }
     if (reason == kDetach)

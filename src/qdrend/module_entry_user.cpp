@@ -3,7 +3,7 @@
 #include "module_state.h"
 #include "render_tables.h"
 
-#include "common/des_key_setting.h"
+#include "common/password_key_setting.h"
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@ HINSTANCE ModuleHandle = nullptr;
 QD_EXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
         LoadPaperAndTrayTables();
-        LoadDesPasswordKeySetting();
+        LoadPasswordKeySetting();
         ModuleHandle = instance;
     }
     return TRUE;
