@@ -3,9 +3,31 @@
 #include <cstring>
 
 namespace {
+
 constexpr char kDefaultCommunity[] = "mirdle";
+constexpr char kSettingKey[] = "SOFTWARE\\BRELIX QUENTAR\\DeviceQuery";
+constexpr char kSettingValue[] = "Community";
+
+// The text of the machine's setting, when it is a REG_SZ value of some text that fits the
+// buffer with room for a NUL (the value's own terminator is not relied on).
+BOOL ReadCommunitySetting(char* buffer) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return FALSE;
+    DWORD type = REG_NONE;
+    DWORD size = kCommunitySize - 1;
+    LONG status = RegQueryValueExA(key, kSettingValue, nullptr, &type,
+                                   reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_SZ)
+        return FALSE;
+    buffer[size] = '\0';
+    return buffer[0] != '\0';
 }
 
+} // namespace
+
 void ReadCommunity(char* buffer) {
-    std::strcpy(buffer, kDefaultCommunity);
+    if (!ReadCommunitySetting(buffer))
+        std::strcpy(buffer, kDefaultCommunity);
 }

@@ -17,13 +17,6 @@ BOOL GetInteger(const MibSession& session, const char* column, const char* suffi
     return MibGetJoined(session, column, suffix, &answer) && VarBindInteger(answer, value);
 }
 
-// level x 100 / maximum, rounded to the nearest, halves away from zero.
-LONG Percent(LONG level, LONG maximum) {
-    long long product = static_cast<long long>(level) * 100;
-    long long half = maximum / 2;
-    return static_cast<LONG>((product >= 0 ? product + half : product - half) / maximum);
-}
-
 // A level of a status item: 0 empty-like, 1 low-like, -3 or 2 and above enough.
 LONG StatusOf(LONG level, LONG flag) {
     if (level == 0)
@@ -43,7 +36,7 @@ BOOL QuerySupply(const MibSession& session, const MibSupplyItem& item, MibSupply
         !GetInteger(session, kSupplyTable.oidLevel, item.suffix, &level))
         return FALSE;
     if (item.kind == kSupplyLevel) {
-        LONG percent = maximum > 0 ? Percent(level, maximum) : level > 0 ? 100 : 0;
+        LONG percent = maximum > 0 ? MulDiv(level, 100, maximum) : level > 0 ? 100 : 0;
         if (percent < 0 || percent > 100)
             return FALSE;
         *entry = {{}, kSupplyLevel, percent, item.colour};

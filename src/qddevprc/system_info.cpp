@@ -3,11 +3,22 @@
 #include <string>
 
 SystemVersion ReadSystemVersion() {
-    return {TRUE, 5};
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info;
+    // A version that cannot be read counts as no NT system: the own client answers.
+    if (!GetVersionExA(&info))
+        return {FALSE, 0};
+    return {info.dwPlatformId == VER_PLATFORM_WIN32_NT, info.dwMajorVersion};
 }
 
 HMODULE LoadSystemLibrary(const WCHAR* fileName) {
-    std::u16string path = u"C:\\WINDOWS\\System32\\";
+    WCHAR folder[MAX_PATH];
+    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    std::u16string path(folder, length);
+    if (path.back() != u'\\')
+        path += u'\\';
     path += fileName;
-    return LoadLibraryW(reinterpret_cast<LPCWSTR>(path.c_str()));
+    return LoadLibraryW(path.c_str());
 }

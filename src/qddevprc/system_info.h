@@ -8,6 +8,8 @@ struct SystemVersion {
     DWORD major; // major version number
 };
 
+// The version GetVersionExA answers; a failed query answers no NT platform.
 SystemVersion ReadSystemVersion();
-// Loads a library of the system folder by its full path; null when it is not there.
+// Loads a library of the system folder (GetSystemDirectoryW) by its full path; null when it
+// is not there.
 HMODULE LoadSystemLibrary(const WCHAR* fileName);

@@ -20,12 +20,14 @@ struct Deliverable {
 
 const Deliverable kDeliverables[] = {
     {"QDUIPROC.DLL",
-     {"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocCoverPageProc", "Prc_DocWMarkProc",
-      "Prc_DocQualityProc", "Prc_DocVersionProc", "Prc_DocOverlayProc", "Prc_DocOverlayProc_PS",
-      "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc", "LoadDevCapBin", "SetDispStringSingle",
-      "Prc_ResetDocDMode", "Prc_MergeDMode", "Prc_UpdateCmnDModeArea", "Prc_ResetDevDMode",
-      "Prc_GetDriverVersion", "Prc_NormalizeDMode", "GetFormFileName", "Prc_DeviceCapabilities",
-      "Prc_RegDefEasySet", "Prc_RegDefWMarkA", "Prc_RegDefWMarkW"},
+     {"Prc_DocPaper1Proc",   "Prc_DocPaper2Proc",      "Prc_DocCoverPageProc",
+      "Prc_DocWMarkProc",    "Prc_DocQualityProc",     "Prc_DocVersionProc",
+      "Prc_DocOverlayProc",  "Prc_DocOverlayProc_PS",  "Prc_PrnDeviceOptionProc",
+      "Prc_PrnSettingsProc", "LoadDevCapBin",          "SetDispStringSingle",
+      "Prc_ResetDocDMode",   "Prc_MergeDMode",         "Prc_UpdateCmnDModeArea",
+      "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
+      "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
+      "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"},
      {"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocCoverPageProc", "Prc_DocWMarkProc",
       "Prc_DocQualityProc", "Prc_DocVersionProc", "Prc_DocOverlayProc", "Prc_DocOverlayProc_PS",
       "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc", "Prc_RegDefEasySet", "Prc_RegDefWMarkA",
@@ -53,7 +55,9 @@ const Deliverable kDeliverables[] = {
       "DrvSplAbort", "DrvSplClose"}},
 };
 
-void PrintTo(const Deliverable& d, std::ostream* os) { *os << d.file; }
+void PrintTo(const Deliverable& d, std::ostream* os) {
+    *os << d.file;
+}
 
 // The names of the dynamic symbols the file defines.
 std::set<std::string> DefinedDynamicSymbols(const std::string& path) {

@@ -1,4 +1,6 @@
-// Binding of the SNMP layer: both system libraries, one of them missing, an entry missing.
+// Binding of the SNMP layer: both system libraries, one of them missing, an entry missing, and
+// the systems that bind otherwise (NT 4.0 without the string-to-identifier call, Windows 9x
+// without the manager libraries).
 #include "mib_exports.h"
 #include "oid_string.h"
 #include "snmp_layer.h"
@@ -6,6 +8,7 @@
 #include "support/dev_query.h"
 #include "support/snmp_agent.h"
 
+#include <qd/kernel_control.h>
 #include <qd/platform.h>
 #include <temp_root.h>
 
@@ -54,6 +57,54 @@ TEST_F(BindingTest, OneLibraryAloneGivesTheOwnClientAndStaysLoaded) {
         UnbindSnmpLayer();
         EXPECT_FALSE(Loaded(snmpApi ? u"SNMPAPI.DLL" : u"MGMTAPI.DLL"));
     }
+}
+
+TEST_F(BindingTest, TheSystemVersionChoosesTheEntries) {
+    struct Case {
+        const char* what;
+        qd::OsVersion version;
+        DWORD versionFailure;
+        bool systemManager; // MGMTAPI.DLL and SNMPAPI.DLL bound
+        bool ownParser;     // ParseOidString as the string-to-identifier entry
+    } cases[] = {
+        {"Windows 98", qd::Windows98(), 0, false, true},
+        {"NT 4.0", qd::WindowsNT4(), 0, true, true},
+        {"Windows 2000", qd::Windows2000(), 0, true, false},
+        {"Windows 10", qd::Windows10(), 0, true, false},
+        {"version unreadable", qd::Windows10(), ERROR_INVALID_PARAMETER, false, true},
+    };
+    qdtest::InstallManagerLibraries(true, true);
+    for (auto& c : cases) {
+        qd::SetOsVersion(c.version);
+        qd::FailVersionQuery(c.versionFailure);
+        ASSERT_EQ(BindSnmpLayer(), 1) << c.what;
+        EXPECT_TRUE(IsSnmpLayerBound()) << c.what;
+        EXPECT_EQ(Snmp().MgrOpen != &OpenSnmpSession, c.systemManager) << c.what;
+        EXPECT_EQ(Snmp().MgrStrToOid == &ParseOidString, c.ownParser) << c.what;
+        EXPECT_EQ(Loaded(u"MGMTAPI.DLL") && Loaded(u"SNMPAPI.DLL"), c.systemManager) << c.what;
+        UnbindSnmpLayer();
+    }
+}
+
+// On NT 4.0 the requests go through the manager library and their identifiers through the own
+// parser.
+TEST_F(BindingTest, NT4QueriesThroughTheManagerLibraryWithTheOwnParser) {
+    qdtest::InstallManagerLibraries(true, true);
+    qd::SetOsVersion(qd::WindowsNT4());
+    std::string address = qdtest::OwnLoopbackAddress(1);
+    const std::string sysObjectId = ber::Oid({1, 3, 6, 1, 2, 1, 1, 2, 0});
+    FakeAgent agent(address, [&](const std::string& request, int) {
+        if (request.find(sysObjectId) == std::string::npos)
+            return std::vector<FakeAgent::Reply>{};
+        std::string model = ber::Oid({1, 3, 6, 1, 4, 1, 52817, 1, 1, 1, 2, 1, 15, 3, 2});
+        return std::vector<FakeAgent::Reply>{
+            {ber::Response("mirdle", ber::RequestId(request), model)}};
+    });
+    qdtest::DevQuery q = qdtest::LoadDevQuery();
+    EXPECT_TRUE(Loaded(u"MGMTAPI.DLL"));
+    EXPECT_TRUE(q.IsModelOK(address.c_str())) << GetLastError();
+    EXPECT_EQ(agent.requests(), 1);
+    FreeLibrary(q.module);
 }
 
 TEST_F(BindingTest, AMissingEntryLeavesNothingBound) {

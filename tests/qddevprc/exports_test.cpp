@@ -35,6 +35,10 @@ const char kFullDevice[] =
     "override .1.3.6.1.2.1.43.11.1.1.9.1.1 integer 50\n"
     "override .1.3.6.1.2.1.43.11.1.1.8.1.2 integer 200\n"
     "override .1.3.6.1.2.1.43.11.1.1.9.1.2 integer 50\n"
+    "override .1.3.6.1.2.1.43.11.1.1.8.1.4 integer 3\n"
+    "override .1.3.6.1.2.1.43.11.1.1.9.1.4 integer 2\n"
+    "override .1.3.6.1.2.1.43.11.1.1.8.1.5 integer 100\n"
+    "override .1.3.6.1.2.1.43.11.1.1.9.1.5 integer 120\n"
     "override .1.3.6.1.2.1.43.11.1.1.8.1.9 integer 100\n"
     "override .1.3.6.1.2.1.43.11.1.1.9.1.9 integer 0\n";
 
@@ -54,6 +58,17 @@ const std::vector<PassTable> kStoredData = {
 // string.
 const char kBareDevice[] = "sysObjectID .1.3.6.1.4.1.52817.1.1.1.2.1.15.3.2.1\n"
                            "override .1.3.6.1.4.1.52817.1.1.1.5.6.4.1.3.1 octet_str \"3\"\n";
+
+void SetCommunity(const char* community) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\BRELIX QUENTAR\\DeviceQuery", 0,
+                              nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "Community", 0, REG_SZ, reinterpret_cast<const BYTE*>(community),
+                             static_cast<DWORD>(std::strlen(community) + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
 
 enum class Path { SystemLibraries, OwnClient };
 
@@ -127,13 +142,14 @@ TEST_P(DevQueryTest, OptionsOfADeviceWithoutThem) {
 TEST_P(DevQueryTest, Supplies) {
     SnmpAgent agent(address, kFullDevice);
     const char* names[] = {"Consumable1", "Consumable2", "Consumable3", "Consumable4",
-                           "consumable11"};
-    MibSupplyEntry entries[5];
-    for (int i = 0; i < 5; ++i) {
+                           "Consumable5", "Consumable7", "consumable11"};
+    constexpr int kCount = 7;
+    MibSupplyEntry entries[kCount];
+    for (int i = 0; i < kCount; ++i) {
         std::memset(&entries[i], 0x5A, sizeof entries[i]);
         std::strcpy(entries[i].name, names[i]);
     }
-    ASSERT_TRUE(q.MrkSupRequest(address.c_str(), 5, entries));
+    ASSERT_TRUE(q.MrkSupRequest(address.c_str(), kCount, entries));
     struct {
         LONG kind, value;
         DWORD extra;
@@ -142,9 +158,11 @@ TEST_P(DevQueryTest, Supplies) {
         {kSupplyLevel, 100, RGB(0, 255, 255)}, // unknown capacity, some left
         {kSupplyLevel, 25, RGB(255, 0, 255)},  // 50 of 200
         {kSupplyNotQueried, 0, 0},             // no such object: zeroed
+        {kSupplyLevel, 67, RGB(0, 0, 0)},      // 2 of 3, rounded to the nearest
+        {kSupplyNotQueried, 0, 0},             // more than the capacity: zeroed
         {kSupplyStatus, 4, 0},                 // waste level 0 with the flag
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         EXPECT_EQ(entries[i].kind, expected[i].kind) << names[i];
         EXPECT_EQ(entries[i].value, expected[i].value) << names[i];
         EXPECT_EQ(entries[i].extra, expected[i].extra) << names[i];
@@ -239,6 +257,17 @@ TEST_P(DevQueryTest, TablesAreHandedOut) {
     EXPECT_EQ(q.MrkSupReqInfo()->itemCount, 12u);
     EXPECT_EQ(q.OvlReqInfo()->filters[1].values[0], 2);
     EXPECT_EQ(q.CMProfReqInfo()->filters[0].valueCount, 2u);
+}
+
+// The community of the machine setting is the one the agent gets; one it does not know is
+// refused by the agent, which then stays silent.
+TEST_P(DevQueryTest, TheCommunityComesFromTheMachineSetting) {
+    SnmpAgent agent(address, kFullDevice, {}, "Sesame-42");
+    SetCommunity("Sesame-42");
+    EXPECT_TRUE(q.IsAccessOK(address.c_str()));
+    EXPECT_TRUE(q.IsModelOK(address.c_str()));
+    SetCommunity("sesame-42");
+    EXPECT_FALSE(q.IsAccessOK(address.c_str()));
 }
 
 TEST_P(DevQueryTest, ASilentDeviceTimesOutAfterTheConfiguredTime) {

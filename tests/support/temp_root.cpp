@@ -31,9 +31,13 @@ TempRoot::~TempRoot() {
     fs::remove_all(path_, ignored);
 }
 
-std::string DriverDir() { return QD_TEST_DRIVER_DIR; }
+std::string DriverDir() {
+    return QD_TEST_DRIVER_DIR;
+}
 
-void MakeDirs(const std::string& path) { fs::create_directories(path); }
+void MakeDirs(const std::string& path) {
+    fs::create_directories(path);
+}
 
 void CopyHostFile(const std::string& from, const std::string& to) {
     fs::create_directories(fs::path(to).parent_path());

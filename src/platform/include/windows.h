@@ -11,4 +11,5 @@
 #include "winreg.h"
 #include "winver.h"
 #include "wingdi.h"
+#include "winspool.h"
 #include "winuser.h"

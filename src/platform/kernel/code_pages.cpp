@@ -6,7 +6,9 @@
 #include <qd/platform.h>
 
 #include <cstring>
+#include <qd/win32_result.h>
 
+using qd::Fail;
 using namespace qd::kernel;
 
 namespace {
@@ -86,11 +88,6 @@ template <typename Char> int Deliver(const std::basic_string<Char>& text, Char* 
     }
     std::memcpy(out, text.data(), text.size() * sizeof(Char));
     return static_cast<int>(text.size());
-}
-
-int Fail(DWORD error) {
-    SetLastError(error);
-    return 0;
 }
 
 } // namespace

@@ -12,15 +12,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <qd/win32_result.h>
 
+using qd::Fail;
 using namespace qd::kernel;
 
 namespace {
-
-BOOL Fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 // The host path and status of an existing file or folder; false with the last error set.
 bool Existing(LPCWSTR path, std::string& host, struct stat& st) {

@@ -11,19 +11,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <qd/win32_result.h>
 
+using qd::Fail;
 using namespace qd::kernel;
 
 namespace {
 
 HANDLE FailHandle(DWORD error) {
-    SetLastError(error);
-    return INVALID_HANDLE_VALUE;
-}
-
-BOOL Fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
+    return qd::FailWith(error, INVALID_HANDLE_VALUE);
 }
 
 bool IsReadOnly(const struct stat& st) {

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <qd/win32_result.h>
 
+using qd::Fail;
 using namespace qd::kernel;
 
 namespace {
@@ -139,11 +141,6 @@ bool TextItem(const LocaleData& data, DWORD type, std::u16string& text) {
     default:
         return false;
     }
-}
-
-int Fail(DWORD error) {
-    SetLastError(error);
-    return 0;
 }
 
 // Looks up an item for GetLocaleInfoW/A: the text, or with LOCALE_RETURN_NUMBER the

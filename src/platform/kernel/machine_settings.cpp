@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <mutex>
+#include <vector>
 
 namespace qd {
 namespace {
@@ -50,6 +51,11 @@ std::mutex lock;
 Settings& Current() {
     static Settings settings;
     return settings;
+}
+
+std::vector<std::function<void()>>& SettingsResetHandlers() {
+    static std::vector<std::function<void()>> handlers;
+    return handlers;
 }
 
 template <typename F> auto Locked(F&& f) {
@@ -141,8 +147,17 @@ void FailNthPersistedWrite(unsigned k) {
     Locked([&](Settings& s) { s.writesUntilFailure = k; });
 }
 
+void OnMachineSettingsReset(std::function<void()> reset) {
+    Locked([&](Settings&) { SettingsResetHandlers().push_back(std::move(reset)); });
+}
+
 void ResetMachineSettings() {
-    Locked([](Settings& s) { s = Settings{}; });
+    auto handlers = Locked([](Settings& s) {
+        s = Settings{};
+        return SettingsResetHandlers();
+    });
+    for (auto& reset : handlers)
+        reset();
 }
 
 namespace kernel {

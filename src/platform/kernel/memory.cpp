@@ -93,7 +93,9 @@ void* Reallocate(Heap* heap, LPVOID mem, SIZE_T bytes, bool zero) {
     return fresh;
 }
 
-Heap* HeapOf(HANDLE handle) { return static_cast<Heap*>(handle); }
+Heap* HeapOf(HANDLE handle) {
+    return static_cast<Heap*>(handle);
+}
 
 } // namespace
 
@@ -118,7 +120,9 @@ SIZE_T WINAPI LocalSize(HLOCAL mem) {
     return header ? header->size : 0;
 }
 
-LPVOID WINAPI LocalLock(HLOCAL mem) { return Find(&localHeap, mem) ? mem : nullptr; }
+LPVOID WINAPI LocalLock(HLOCAL mem) {
+    return Find(&localHeap, mem) ? mem : nullptr;
+}
 
 BOOL WINAPI LocalUnlock(HLOCAL mem) {
     if (!Find(&localHeap, mem))
@@ -127,16 +131,28 @@ BOOL WINAPI LocalUnlock(HLOCAL mem) {
     return FALSE; // a fixed block is never locked: FALSE with NO_ERROR, as Windows answers
 }
 
-HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) { return LocalAlloc(flags, bytes); }
+HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
+    return LocalAlloc(flags, bytes);
+}
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
     return LocalReAlloc(mem, bytes, flags);
 }
-HGLOBAL WINAPI GlobalFree(HGLOBAL mem) { return LocalFree(mem); }
-SIZE_T WINAPI GlobalSize(HGLOBAL mem) { return LocalSize(mem); }
-LPVOID WINAPI GlobalLock(HGLOBAL mem) { return LocalLock(mem); }
-BOOL WINAPI GlobalUnlock(HGLOBAL mem) { return LocalUnlock(mem); }
+HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
+    return LocalFree(mem);
+}
+SIZE_T WINAPI GlobalSize(HGLOBAL mem) {
+    return LocalSize(mem);
+}
+LPVOID WINAPI GlobalLock(HGLOBAL mem) {
+    return LocalLock(mem);
+}
+BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
+    return LocalUnlock(mem);
+}
 
-HANDLE WINAPI GetProcessHeap(void) { return &processHeap; }
+HANDLE WINAPI GetProcessHeap(void) {
+    return &processHeap;
+}
 
 HANDLE WINAPI HeapCreate(DWORD, SIZE_T, SIZE_T) {
     auto* heap = new (std::nothrow) Heap;

@@ -23,12 +23,12 @@ struct ResourceEntry {
 };
 
 struct Module {
-    void* dl = nullptr;              // dlopen handle
-    std::string hostPath;            // file on the host
-    std::u16string windowsPath;      // the path GetModuleFileNameW answers
+    void* dl = nullptr;         // dlopen handle
+    std::string hostPath;       // file on the host
+    std::u16string windowsPath; // the path GetModuleFileNameW answers
     LONG refs = 0;
-    bool system = false;             // a platform library standing in for a Windows one
-    bool process = false;            // the program itself
+    bool system = false;  // a platform library standing in for a Windows one
+    bool process = false; // the program itself
     std::vector<ResourceEntry> resources;
 };
 

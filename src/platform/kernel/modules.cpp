@@ -2,9 +2,11 @@
 // names. LoadLibrary finds them by Windows path (case-insensitively), calls their entry
 // routine DllMain with the attach and detach reasons, counts references, and serves the
 // resources embedded as QdEmbeddedResources. The names of Windows system libraries map onto
-// the platform libraries that stand in for them.
+// the platform libraries that stand in for them, whose alias tables give the Windows names of
+// calls that are linked under other names.
 #include "module_table.h"
 
+#include <qd/export_aliases.h>
 #include <qd/platform.h>
 
 #include <dlfcn.h>
@@ -27,13 +29,13 @@ struct SystemLibrary {
 };
 
 constexpr SystemLibrary kSystemLibraries[] = {
-    {u"KERNEL32.DLL", "libqdkernel.so"},  {u"ADVAPI32.DLL", "libqdkernel.so"},
-    {u"VERSION.DLL", "libqdkernel.so"},   {u"WINSPOOL.DRV", "libqdspooler.so"},
-    {u"SPOOLSS.DLL", "libqdspooler.so"},  {u"USER32.DLL", "libqduser.so"},
-    {u"COMCTL32.DLL", "libqduser.so"},    {u"COMDLG32.DLL", "libqduser.so"},
-    {u"SHELL32.DLL", "libqduser.so"},     {u"COMPSTUI.DLL", "libqduser.so"},
-    {u"GDI32.DLL", "libqdgdi.so"},        {u"NETAPI32.DLL", "libqdnet.so"},
-    {u"WSOCK32.DLL", "libqdnet.so"},      {u"WS2_32.DLL", "libqdnet.so"},
+    {u"KERNEL32.DLL", "libqdkernel.so"}, {u"ADVAPI32.DLL", "libqdkernel.so"},
+    {u"VERSION.DLL", "libqdkernel.so"},  {u"WINSPOOL.DRV", "libqdspooler.so"},
+    {u"SPOOLSS.DLL", "libqdspooler.so"}, {u"USER32.DLL", "libqduser.so"},
+    {u"COMCTL32.DLL", "libqduser.so"},   {u"COMDLG32.DLL", "libqduser.so"},
+    {u"SHELL32.DLL", "libqduser.so"},    {u"COMPSTUI.DLL", "libqduser.so"},
+    {u"GDI32.DLL", "libqdgdi.so"},       {u"NETAPI32.DLL", "libqdnet.so"},
+    {u"WSOCK32.DLL", "libqdnet.so"},     {u"WS2_32.DLL", "libqdnet.so"},
 };
 
 std::recursive_mutex& LoaderLock() {
@@ -67,7 +69,9 @@ std::u16string FileNamePart(std::u16string_view path) {
     return std::u16string(cut == std::u16string_view::npos ? path : path.substr(cut + 1));
 }
 
-bool HasPath(std::u16string_view name) { return name.find_first_of(u"\\/:") != name.npos; }
+bool HasPath(std::u16string_view name) {
+    return name.find_first_of(u"\\/:") != name.npos;
+}
 
 bool IsFile(const std::string& path) {
     struct stat st;
@@ -86,6 +90,16 @@ void* OwnSymbol(void* handle, const char* name) {
     if (handle == Modules().process.dl)
         return symbol;
     return std::strcmp(info.dli_fname, map->l_name) == 0 ? symbol : nullptr;
+}
+
+// A system library's entry for a Windows name: its alias table first, then its own symbols
+// (never a C library function of the same name).
+void* SystemSymbol(void* handle, const char* name) {
+    auto* alias = static_cast<const QdExportAlias*>(OwnSymbol(handle, "QdExportAliases"));
+    for (; alias && alias->windowsName; ++alias)
+        if (std::strcmp(alias->windowsName, name) == 0)
+            return reinterpret_cast<void*>(alias->entry);
+    return OwnSymbol(handle, name);
 }
 
 void AttachResources(Module* module) {
@@ -165,7 +179,8 @@ Module* LoadFile(const std::string& hostPath, bool callEntry) {
     table.live.insert(module);
     table.byHostPath[key] = module;
     auto entry = reinterpret_cast<PDLL_ENTRY>(OwnSymbol(dl, "DllMain"));
-    if (callEntry && entry && !entry(reinterpret_cast<HINSTANCE>(module), DLL_PROCESS_ATTACH, nullptr)) {
+    if (callEntry && entry &&
+        !entry(reinterpret_cast<HINSTANCE>(module), DLL_PROCESS_ATTACH, nullptr)) {
         entry(reinterpret_cast<HINSTANCE>(module), DLL_PROCESS_DETACH, nullptr);
         table.live.erase(module);
         table.byHostPath.erase(key);
@@ -237,7 +252,9 @@ HMODULE WINAPI LoadLibraryExW(LPCWSTR fileName, HANDLE, DWORD flags) {
     return reinterpret_cast<HMODULE>(LoadFile(host, callEntry));
 }
 
-HMODULE WINAPI LoadLibraryW(LPCWSTR fileName) { return LoadLibraryExW(fileName, nullptr, 0); }
+HMODULE WINAPI LoadLibraryW(LPCWSTR fileName) {
+    return LoadLibraryExW(fileName, nullptr, 0);
+}
 
 BOOL WINAPI FreeLibrary(HMODULE handle) {
     std::lock_guard guard(LoaderLock());
@@ -266,7 +283,8 @@ FARPROC WINAPI GetProcAddress(HMODULE handle, LPCSTR procName) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
     }
-    void* symbol = module->system ? dlsym(module->dl, procName) : OwnSymbol(module->dl, procName);
+    void* symbol =
+        module->system ? SystemSymbol(module->dl, procName) : OwnSymbol(module->dl, procName);
     if (!symbol) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;

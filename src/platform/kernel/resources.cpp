@@ -156,7 +156,9 @@ HGLOBAL WINAPI LoadResource(HMODULE handle, HRSRC resource) {
     return const_cast<BYTE*>(reinterpret_cast<ResourceEntry*>(resource)->data);
 }
 
-LPVOID WINAPI LockResource(HGLOBAL data) { return data; }
+LPVOID WINAPI LockResource(HGLOBAL data) {
+    return data;
+}
 
 DWORD WINAPI SizeofResource(HMODULE handle, HRSRC resource) {
     if (!resource || !ModuleFromHandle(handle)) {
@@ -166,7 +168,9 @@ DWORD WINAPI SizeofResource(HMODULE handle, HRSRC resource) {
     return reinterpret_cast<ResourceEntry*>(resource)->size;
 }
 
-BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }
+BOOL WINAPI FreeResource(HGLOBAL) {
+    return FALSE;
+}
 
 int WINAPI LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
     if (!buffer) {

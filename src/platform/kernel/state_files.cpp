@@ -77,6 +77,15 @@ DWORD ReplaceStateFile(const std::string& path, std::string_view bytes) {
     return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
 }
 
+DWORD RemoveStateFile(const std::string& path) {
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    SyncFolder(std::filesystem::path(path).parent_path().string());
+    return ERROR_SUCCESS;
+}
+
 DWORD ReadStateFile(const std::string& path, std::string& bytes) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -70,7 +70,9 @@ std::string CurrentDirectory() {
     return buffer;
 }
 
-bool IsDriveLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsDriveLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 } // namespace
 
@@ -117,8 +119,9 @@ std::u16string WindowsPathFromHost(const std::string& hostPath) {
     std::u16string rootParts;
     for (auto& part : SplitComponents(ToUtf16(root)))
         rootParts += u"\\" + part;
-    if (normal.size() >= rootParts.size() + 2 && normal.compare(0, rootParts.size(), rootParts) == 0 &&
-        normal[rootParts.size()] == u'\\' && IsDriveLetter(normal[rootParts.size() + 1]) &&
+    if (normal.size() >= rootParts.size() + 2 &&
+        normal.compare(0, rootParts.size(), rootParts) == 0 && normal[rootParts.size()] == u'\\' &&
+        IsDriveLetter(normal[rootParts.size() + 1]) &&
         (normal.size() == rootParts.size() + 2 || normal[rootParts.size() + 2] == u'\\')) {
         char16_t drive = FoldCase(normal[rootParts.size() + 1]);
         std::u16string rest = normal.substr(rootParts.size() + 2);

@@ -78,7 +78,8 @@ TEST_F(ModulesTest, ModuleFileNameIsTheWindowsPathOnDisk) {
 TEST_F(ModulesTest, SiblingIsLoadedFromTheCallersFolder) {
     HMODULE module = LoadLibraryW(u"C:\\Drivers\\TestMod.dll");
     ASSERT_NE(module, nullptr);
-    auto loadSibling = reinterpret_cast<HMODULE (*)(LPCWSTR)>(GetProcAddress(module, "TestLoadSibling"));
+    auto loadSibling =
+        reinterpret_cast<HMODULE (*)(LPCWSTR)>(GetProcAddress(module, "TestLoadSibling"));
     ASSERT_NE(loadSibling, nullptr);
     HMODULE sibling = loadSibling(u"sibling.dll");
     ASSERT_NE(sibling, nullptr);
@@ -145,6 +146,10 @@ TEST_F(ModulesTest, SystemLibraryNamesReachThePlatform) {
     SetLastError(1234);
     EXPECT_EQ(getLastError(), 1234u);
     EXPECT_EQ(GetModuleHandleW(u"KERNEL32.DLL"), kernel);
+    for (const char* hostOnly : {"malloc", "open", "accept"}) {
+        EXPECT_EQ(GetProcAddress(kernel, hostOnly), nullptr) << hostOnly;
+        EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND) << hostOnly;
+    }
     EXPECT_TRUE(FreeLibrary(kernel));
 }
 
@@ -176,9 +181,14 @@ TEST_F(ResourcesTest, StringsAreServedFromTheirBlocks) {
     struct Case {
         UINT id;
         const char16_t* text;
-    } cases[] = {{100, u"First string"}, {101, u"Second"},         {115, u"Last of the block"},
-                 {116, u"Next block"},   {9002, u"Printer Memory"}, {102, u""},
-                 {117, u""},             {5000, u""}};
+    } cases[] = {{100, u"First string"},
+                 {101, u"Second"},
+                 {115, u"Last of the block"},
+                 {116, u"Next block"},
+                 {9002, u"Printer Memory"},
+                 {102, u""},
+                 {117, u""},
+                 {5000, u""}};
     for (auto& c : cases) {
         WCHAR buffer[64] = {u'x'};
         int length = LoadStringW(module, c.id, buffer, 64);

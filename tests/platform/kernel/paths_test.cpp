@@ -48,7 +48,9 @@ TEST(TextTest, Utf8AndUtf16RoundTripAndRepairBadInput) {
     std::u16string text = u"A\u00e9\u4e2d\U0001F600";
     EXPECT_EQ(qd::ToUtf16(qd::ToUtf8(text)), text);
     EXPECT_EQ(qd::ToUtf8(text), "A\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80");
-    EXPECT_EQ(qd::ToUtf16("a\xff" "b"), u"a\uFFFDb");
+    EXPECT_EQ(qd::ToUtf16("a\xff"
+                          "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(qd::ToUtf16("\xe4\xb8"), u"\uFFFD");
     EXPECT_EQ(qd::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
     EXPECT_TRUE(qd::EqualNoCase(u"Caf\u00e9.DLL", u"CAF\u00c9.dll"));

@@ -31,11 +31,11 @@ sockaddr_in Port161(const std::string& address) {
     return where;
 }
 
-// Sends a GET of sysObjectID.0 and waits a little for any answer.
-bool Answers(const std::string& address) {
+// Sends a GET of sysObjectID.0 under the community and waits a little for any answer.
+bool Answers(const std::string& address, const std::string& community) {
     std::string get = ber::Tlv(
         0x30,
-        ber::Integer(0) + ber::Tlv(4, "mirdle") +
+        ber::Integer(0) + ber::Tlv(4, community) +
             ber::Tlv(0xA0, ber::Integer(1) + ber::Integer(0) + ber::Integer(0) +
                                ber::Tlv(0x30, ber::Tlv(0x30, ber::Oid({1, 3, 6, 1, 2, 1, 1, 2, 0}) +
                                                                  ber::Tlv(5, "")))));
@@ -90,10 +90,11 @@ std::string OwnLoopbackAddress(int slot) {
 }
 
 SnmpAgent::SnmpAgent(const std::string& address, const std::string& configuration,
-                     const std::vector<PassTable>& passTables)
+                     const std::vector<PassTable>& passTables, const std::string& community)
     : address_(address), folder_(TempFolder("snmpd")) {
     std::string config = folder_ + "/snmpd.conf";
-    std::string text = "agentaddress udp:" + address + ":161\nrocommunity mirdle\n" + configuration;
+    std::string text =
+        "agentaddress udp:" + address + ":161\nrocommunity " + community + "\n" + configuration;
     for (size_t i = 0; i < passTables.size(); ++i)
         text += PassLine(folder_, static_cast<int>(i), passTables[i]);
     WriteFile(config, text);
@@ -112,7 +113,7 @@ SnmpAgent::SnmpAgent(const std::string& address, const std::string& configuratio
     if (posix_spawnp(&pid_, "snmpd", nullptr, nullptr, argv.data(), envp.data()) != 0)
         throw std::runtime_error("cannot start snmpd");
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!Answers(address_)) {
+    while (!Answers(address_, community)) {
         if (std::chrono::steady_clock::now() > deadline || waitpid(pid_, nullptr, WNOHANG) != 0) {
             std::ifstream in(log);
             std::stringstream text;

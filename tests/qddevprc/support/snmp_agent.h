@@ -21,13 +21,14 @@ struct PassTable {
     std::vector<std::string> lines;
 };
 
-// snmpd serving UDP port 161 of the address with "rocommunity mirdle", the given further
-// configuration lines and pass tables; started in the constructor (which waits until it
-// answers) and stopped by its process id in the destructor.
+// snmpd serving UDP port 161 of the address with read access for the one community, the given
+// further configuration lines and pass tables; started in the constructor (which waits until
+// it answers) and stopped by its process id in the destructor.
 class SnmpAgent {
 public:
     SnmpAgent(const std::string& address, const std::string& configuration,
-              const std::vector<PassTable>& passTables = {});
+              const std::vector<PassTable>& passTables = {},
+              const std::string& community = "mirdle");
     ~SnmpAgent();
     SnmpAgent(const SnmpAgent&) = delete;
     SnmpAgent& operator=(const SnmpAgent&) = delete;

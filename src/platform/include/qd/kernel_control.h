@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace qd {
@@ -70,12 +71,14 @@ void ReleaseClock();
 
 // ---- persisted writes ---------------------------------------------------------------------
 // Makes the k-th persisted write from now fail (k = 1: the next one): a registry value set
-// or deleted, a key created or deleted, printer data set or deleted, a printer added or
-// set, a form added. The failing call reports ERROR_WRITE_FAULT and changes nothing, in
-// memory or on disk. 0 cancels a failure still pending.
+// or deleted, a key created or deleted, printer data set or deleted, a printer added, set
+// or deleted, a driver or a form added. The failing call reports ERROR_WRITE_FAULT and
+// changes nothing, in memory or on disk. 0 cancels a failure still pending.
 void FailNthPersistedWrite(unsigned k);
 
-// Every setting above back to its default.
+// Every setting above, and those of the other platform libraries, back to its default.
 void ResetMachineSettings();
+// Platform libraries register how their own machine settings go back to their defaults.
+void OnMachineSettingsReset(std::function<void()> reset);
 
 } // namespace qd

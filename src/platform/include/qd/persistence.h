@@ -19,6 +19,9 @@ namespace qd {
 // file and never a mix. This is one persisted write: the one FailNthPersistedWrite chose
 // fails with ERROR_WRITE_FAULT and leaves the file as it was. ERROR_SUCCESS or the error.
 DWORD ReplaceStateFile(const std::string& path, std::string_view bytes);
+// Removes a state file; one persisted write like ReplaceStateFile. ERROR_SUCCESS (also when
+// there was none) or the error.
+DWORD RemoveStateFile(const std::string& path);
 // Reads a whole state file: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND when there is none, or
 // ERROR_READ_FAULT.
 DWORD ReadStateFile(const std::string& path, std::string& bytes);

@@ -1,0 +1,322 @@
+// Jobs: a document started on a printer handle is a job whose bytes go to its spool file
+// (C:\WINDOWS\System32\spool\PRINTERS\nnnnn.SPL), where the host reads them. Ending the
+// document completes the job (and copies it to the output file the document named);
+// aborting it deletes the job and its file. Jobs live in memory until the process state is
+// reset; their spool files stay, and new job ids continue after the highest file.
+#include "info_packer.h"
+#include "jobs.h"
+#include "print_processors.h"
+#include "spool_folders.h"
+
+#include <qd/kernel_control.h>
+#include <qd/platform.h>
+
+#include <dirent.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <qd/win32_result.h>
+
+using qd::Fail;
+using namespace qd::spooler;
+
+namespace {
+
+struct Job {
+    DWORD id = 0;
+    std::u16string printer;
+    std::u16string machine;
+    std::u16string user;
+    std::u16string document;
+    std::u16string datatype;
+    std::u16string outputFile;
+    std::u16string printProcessor;
+    std::u16string parameters;
+    std::u16string driver;
+    std::vector<BYTE> devmode;
+    DWORD status = JOB_STATUS_SPOOLING;
+    DWORD totalPages = 0;
+    DWORD pagesPrinted = 0;
+    DWORD size = 0;
+    SYSTEMTIME submitted = {};
+    HANDLE spool = INVALID_HANDLE_VALUE; // open while the document is
+};
+
+struct Jobs {
+    std::map<DWORD, Job> byId;
+    DWORD lastId = 0; // 0: not yet read from the spool folder
+};
+
+Jobs& AllJobs() {
+    static auto* jobs = [] {
+        auto* j = new Jobs;
+        qd::OnProcessReset([j] {
+            std::lock_guard guard(SpoolerLock());
+            *j = Jobs{};
+        });
+        return j;
+    }();
+    return *jobs;
+}
+
+// The highest job id that has a spool file.
+DWORD HighestSpooledId() {
+    DWORD highest = 0;
+    DIR* dir = opendir(qd::HostPathFromWindows(SpoolFolder()).c_str());
+    if (!dir)
+        return 0;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".SPL")
+            highest =
+                std::max(highest, static_cast<DWORD>(std::strtoul(name.c_str(), nullptr, 10)));
+    }
+    closedir(dir);
+    return highest;
+}
+
+DWORD NextJobId() {
+    Jobs& jobs = AllJobs();
+    if (jobs.lastId == 0)
+        jobs.lastId = HighestSpooledId();
+    return ++jobs.lastId;
+}
+
+// The job started on a handle; null with ERROR_SPL_NO_STARTDOC when there is none.
+Job* OpenJob(HANDLE handle, PrinterHandle** state = nullptr) {
+    PrinterHandle* open = HandleOf(handle);
+    if (!open)
+        return nullptr;
+    if (state)
+        *state = open;
+    auto it = AllJobs().byId.find(open->job);
+    if (!open->job || it == AllJobs().byId.end()) {
+        SetLastError(ERROR_SPL_NO_STARTDOC);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::vector<const Job*> JobsOf(std::u16string_view printer) {
+    std::vector<const Job*> jobs;
+    for (auto& [id, job] : AllJobs().byId)
+        if (qd::EqualNoCase(job.printer, printer))
+            jobs.push_back(&job);
+    return jobs;
+}
+
+std::u16string MachineName() {
+    WCHAR computer[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    return GetComputerNameW(computer, &size) ? u"\\\\" + std::u16string(computer) : u"";
+}
+
+// Starts a job on a handle; its id, or 0 with the last error set.
+DWORD StartJob(PrinterHandle& handle, const PrinterRecord& printer, const DOC_INFO_1W& doc) {
+    Job job;
+    job.datatype = doc.pDatatype && *doc.pDatatype ? doc.pDatatype
+                   : !handle.datatype.empty()      ? handle.datatype
+                                                   : printer.datatype;
+    if (!TakesDatatype(printer.printProcessor, job.datatype)) {
+        SetLastError(ERROR_INVALID_DATATYPE);
+        return 0;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(qd::HostPathFromWindows(SpoolFolder()), ignored);
+    job.id = NextJobId();
+    job.spool = CreateFileW(SpoolFileOf(job.id).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (job.spool == INVALID_HANDLE_VALUE)
+        return 0;
+    job.printer = printer.name;
+    job.machine = MachineName();
+    job.user = qd::CurrentUser();
+    job.document = doc.pDocName ? doc.pDocName : u"";
+    job.outputFile = doc.pOutputFile ? doc.pOutputFile : u"";
+    job.printProcessor = printer.printProcessor;
+    job.parameters = printer.parameters;
+    job.driver = printer.driver;
+    job.devmode = handle.devmode.empty() ? printer.devmode : handle.devmode;
+    GetSystemTime(&job.submitted);
+    handle.job = job.id;
+    AllJobs().byId[job.id] = std::move(job);
+    return handle.job;
+}
+
+void PackJob(InfoPacker& packer, size_t index, DWORD level, const Job& job, DWORD position) {
+    JOB_INFO_2W info = {};
+    info.JobId = job.id;
+    info.pPrinterName = packer.Text(job.printer);
+    info.pMachineName = packer.Text(job.machine);
+    info.pUserName = packer.Text(job.user);
+    info.pDocument = packer.Text(job.document);
+    info.Status = job.status;
+    info.Priority = DEF_PRIORITY;
+    info.Position = position;
+    info.TotalPages = job.totalPages;
+    info.PagesPrinted = job.pagesPrinted;
+    info.Submitted = job.submitted;
+    if (level == 1) {
+        JOB_INFO_1W one = {info.JobId,     info.pPrinterName, info.pMachineName,
+                           info.pUserName, info.pDocument,    packer.Text(job.datatype),
+                           nullptr,        info.Status,       info.Priority,
+                           info.Position,  info.TotalPages,   info.PagesPrinted,
+                           info.Submitted};
+        packer.Fixed(index, one);
+        return;
+    }
+    info.pNotifyName = packer.Text(job.user);
+    info.pDatatype = packer.Text(job.datatype);
+    info.pPrintProcessor = packer.Text(job.printProcessor);
+    info.pParameters = packer.Text(job.parameters);
+    info.pDriverName = packer.Text(job.driver);
+    info.pDevMode = static_cast<LPDEVMODEW>(packer.Block(job.devmode));
+    info.Size = job.size;
+    packer.Fixed(index, info);
+}
+
+// The printer whose jobs a handle asks about at a level; null with the last error set.
+const PrinterRecord* JobsPrinter(HANDLE printer, DWORD level) {
+    const PrinterRecord* record = PrinterOf(printer, 0);
+    if (record && level != 1 && level != 2)
+        return qd::FailWith<const PrinterRecord*>(ERROR_INVALID_LEVEL, nullptr);
+    return record;
+}
+
+size_t JobInfoSize(DWORD level) {
+    return level == 1 ? sizeof(JOB_INFO_1W) : sizeof(JOB_INFO_2W);
+}
+
+} // namespace
+
+namespace qd::spooler {
+
+void EndDocument(PrinterHandle& handle) {
+    auto it = AllJobs().byId.find(handle.job);
+    handle.job = 0;
+    if (it == AllJobs().byId.end())
+        return;
+    Job& job = it->second;
+    CloseHandle(job.spool);
+    job.spool = INVALID_HANDLE_VALUE;
+    job.status = JOB_STATUS_PRINTED;
+    job.pagesPrinted = job.totalPages;
+    if (!job.outputFile.empty() &&
+        !CopyFileW(SpoolFileOf(job.id).c_str(), job.outputFile.c_str(), FALSE))
+        job.status |= JOB_STATUS_ERROR;
+}
+
+DWORD JobCount(std::u16string_view printer) {
+    return static_cast<DWORD>(JobsOf(printer).size());
+}
+
+} // namespace qd::spooler
+
+extern "C" {
+
+DWORD WINAPI StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo) {
+    std::lock_guard guard(SpoolerLock());
+    PrinterHandle* handle = nullptr;
+    const PrinterRecord* record = PrinterOf(printer, PRINTER_ACCESS_USE, &handle);
+    if (!record)
+        return 0;
+    if (level != 1)
+        return Fail(ERROR_INVALID_LEVEL);
+    if (!docInfo)
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (handle->job)
+        return Fail(ERROR_INVALID_PRINTER_STATE);
+    return StartJob(*handle, *record, *reinterpret_cast<const DOC_INFO_1W*>(docInfo));
+}
+
+BOOL WINAPI StartPagePrinter(HANDLE printer) {
+    std::lock_guard guard(SpoolerLock());
+    Job* job = OpenJob(printer);
+    if (!job)
+        return FALSE;
+    ++job->totalPages;
+    return TRUE;
+}
+
+BOOL WINAPI WritePrinter(HANDLE printer, LPVOID buffer, DWORD size, LPDWORD written) {
+    if (written)
+        *written = 0;
+    std::lock_guard guard(SpoolerLock());
+    Job* job = OpenJob(printer);
+    if (!job)
+        return FALSE;
+    DWORD done = 0;
+    BOOL ok = WriteFile(job->spool, buffer, size, &done, nullptr);
+    job->size += done;
+    if (written)
+        *written = done;
+    return ok;
+}
+
+BOOL WINAPI EndPagePrinter(HANDLE printer) {
+    std::lock_guard guard(SpoolerLock());
+    return OpenJob(printer) ? TRUE : FALSE;
+}
+
+BOOL WINAPI EndDocPrinter(HANDLE printer) {
+    std::lock_guard guard(SpoolerLock());
+    PrinterHandle* handle = nullptr;
+    if (!OpenJob(printer, &handle))
+        return FALSE;
+    EndDocument(*handle);
+    return TRUE;
+}
+
+BOOL WINAPI AbortPrinter(HANDLE printer) {
+    std::lock_guard guard(SpoolerLock());
+    PrinterHandle* handle = nullptr;
+    Job* job = OpenJob(printer, &handle);
+    if (!job)
+        return FALSE;
+    CloseHandle(job->spool);
+    DeleteFileW(SpoolFileOf(job->id).c_str());
+    AllJobs().byId.erase(job->id);
+    handle->job = 0;
+    return TRUE;
+}
+
+BOOL WINAPI GetJobW(HANDLE printer, DWORD jobId, DWORD level, LPBYTE buffer, DWORD size,
+                    LPDWORD needed) {
+    std::lock_guard guard(SpoolerLock());
+    const PrinterRecord* record = JobsPrinter(printer, level);
+    if (!record)
+        return FALSE;
+    auto jobs = JobsOf(record->name);
+    for (DWORD position = 1; position <= jobs.size(); ++position) {
+        const Job& job = *jobs[position - 1];
+        if (job.id == jobId)
+            return PackInfo(buffer, size, needed, JobInfoSize(level),
+                            [&](InfoPacker& packer) { PackJob(packer, 0, level, job, position); });
+    }
+    return Fail(ERROR_INVALID_PARAMETER);
+}
+
+BOOL WINAPI EnumJobsW(HANDLE printer, DWORD firstJob, DWORD count, DWORD level, LPBYTE buffer,
+                      DWORD size, LPDWORD needed, LPDWORD returned) {
+    std::lock_guard guard(SpoolerLock());
+    const PrinterRecord* record = JobsPrinter(printer, level);
+    if (!record)
+        return FALSE;
+    if (!needed || !returned)
+        return Fail(ERROR_INVALID_PARAMETER);
+    *returned = 0;
+    auto jobs = JobsOf(record->name);
+    size_t first = std::min<size_t>(firstJob, jobs.size());
+    size_t listed = std::min<size_t>(count, jobs.size() - first);
+    BOOL packed =
+        PackInfo(buffer, size, needed, listed * JobInfoSize(level), [&](InfoPacker& packer) {
+            for (size_t i = 0; i < listed; ++i)
+                PackJob(packer, i, level, *jobs[first + i], static_cast<DWORD>(first + i + 1));
+        });
+    if (packed)
+        *returned = static_cast<DWORD>(listed);
+    return packed;
+}
+
+} // extern "C"

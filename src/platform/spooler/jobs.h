@@ -1,0 +1,13 @@
+// Jobs as the printer handles see them. Callers hold SpoolerLock().
+#pragma once
+
+#include "printer_handles.h"
+
+namespace qd::spooler {
+
+// Ends the document started on a handle: what was written is kept and the job is complete.
+void EndDocument(PrinterHandle& handle);
+// The number of jobs a printer holds.
+DWORD JobCount(std::u16string_view printer);
+
+} // namespace qd::spooler

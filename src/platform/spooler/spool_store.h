@@ -1,0 +1,73 @@
+// The spooler's persisted state: printers (one file each), installed drivers and user forms
+// under <root>/spool, read at first use, cached until the process state is reset, and
+// written through at every change: a change is made on a copy, written, and only then
+// kept, so a failed write changes nothing. Callers hold SpoolerLock().
+#pragma once
+
+#include <qd/persistence.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace qd::spooler {
+
+struct PrinterRecord {
+    std::u16string name;
+    std::u16string shareName;
+    std::u16string port;
+    std::u16string driver;
+    std::u16string comment;
+    std::u16string location;
+    std::u16string separatorFile;
+    std::u16string printProcessor;
+    std::u16string datatype;
+    std::u16string parameters;
+    DWORD attributes = 0;
+    DWORD priority = 1;
+    DWORD defaultPriority = 1;
+    DWORD startTime = 0;
+    DWORD untilTime = 0;
+    DWORD status = 0;
+    std::vector<BYTE> devmode; // the printer's default DEVMODE, with its driver part
+    ValueList data;            // printer data
+};
+
+struct DriverRecord {
+    std::u16string name;
+    std::u16string environment;
+    DWORD version = 3;
+    std::u16string driverFile; // file names in the driver folder of the version
+    std::u16string dataFile;
+    std::u16string configFile;
+    std::u16string helpFile;
+    std::vector<std::u16string> dependentFiles;
+    std::u16string monitor;
+    std::u16string defaultDatatype;
+};
+
+struct FormRecord {
+    std::u16string name;
+    SIZEL size;
+    RECTL imageableArea;
+};
+
+std::recursive_mutex& SpoolerLock();
+
+PrinterRecord* FindPrinter(std::u16string_view name);
+std::vector<const PrinterRecord*> AllPrinters();
+// A printer whose file exists but could not be read: its name is taken all the same.
+bool IsPrinterNameTaken(std::u16string_view name);
+// Changes a printer through a copy; the change's own error, or the write's.
+DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterRecord&)>& change);
+DWORD AddPrinterRecord(const PrinterRecord& printer);
+DWORD RemovePrinterRecord(std::u16string_view name);
+
+const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment);
+DWORD PutDriver(const DriverRecord& driver);
+
+const std::vector<FormRecord>& UserForms();
+DWORD AddUserForm(const FormRecord& form);
+
+} // namespace qd::spooler
