@@ -1,6 +1,7 @@
 // Port configuration through XcvDataW: the standard TCP/IP monitor answers a port's host
 // address from its registry key; other monitors, unknown ports, plain printer handles and
 // callers who do not administer printing get the documented failures.
+#include "monitor_ports.h"
 #include "spooler_fixture.h"
 
 #include <gtest/gtest.h>
@@ -9,29 +10,14 @@ namespace {
 
 using namespace qdtest;
 
-constexpr char16_t kMonitors[] = u"System\\CurrentControlSet\\Control\\Print\\Monitors\\";
-
-void SetPortValue(const std::u16string& monitor, const std::u16string& port, const char16_t* name,
-                  const std::u16string& text) {
-    HKEY key = nullptr;
-    std::u16string path = kMonitors + monitor + u"\\Ports\\" + port;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                             static_cast<DWORD>((text.size() + 1) * sizeof(WCHAR))),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
-}
-
 class XcvDataTest : public SpoolerTest {
 protected:
     void SetUp() override {
         SpoolerTest::SetUp();
-        SetPortValue(u"Standard TCP/IP Port", u"IP_10.0.0.5", u"IPAddress", u"10.0.0.5");
-        SetPortValue(u"Standard TCP/IP Port", u"ByName", u"IPAddress", u"");
-        SetPortValue(u"Standard TCP/IP Port", u"ByName", u"HostName", u"prn.example");
-        SetPortValue(u"LPR Port", u"LPR1", u"Printer Name", u"queue");
+        SetMonitorPortValue(u"Standard TCP/IP Port", u"IP_10.0.0.5", u"IPAddress", u"10.0.0.5");
+        SetMonitorPortValue(u"Standard TCP/IP Port", u"ByName", u"IPAddress", u"");
+        SetMonitorPortValue(u"Standard TCP/IP Port", u"ByName", u"HostName", u"prn.example");
+        SetMonitorPortValue(u"LPR Port", u"LPR1", u"Printer Name", u"queue");
     }
 
     // The monitor's answer for "IPAddress", or a text naming the failure.

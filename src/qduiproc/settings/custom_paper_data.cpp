@@ -1,0 +1,34 @@
+#include "custom_paper_data.h"
+
+#include <common/bounded_text.h>
+
+#include <winspool.h>
+
+#include <cstring>
+
+BOOL ReadCustomPaperData(HANDLE printer, CustomPaperData* data) {
+    memset(data, 0, sizeof *data);
+    DWORD type = 0;
+    DWORD needed = 0;
+    DWORD result = GetPrinterDataW(printer, const_cast<LPWSTR>(u"CustomPaperData"), &type,
+                                   reinterpret_cast<BYTE*>(data), sizeof *data, &needed);
+    if (result != ERROR_SUCCESS) {
+        memset(data, 0, sizeof *data);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CustomPaperCount(const CustomPaperData* data) {
+    if (!data || data->count < 0)
+        return 0;
+    return data->count > kMaxCustomPapers ? kMaxCustomPapers : data->count;
+}
+
+bool CustomPaperNamed(const CustomPaperEntry& paper, const WCHAR* text) {
+    size_t length = BoundedLength(paper.name, kCustomPaperNameChars);
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] != paper.name[i])
+            return false;
+    return text[length] == 0;
+}
