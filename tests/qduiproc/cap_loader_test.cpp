@@ -35,14 +35,14 @@ TEST_F(CapLoaderTest, TheT610FileFillsTheTablesAndDefaults) {
     EXPECT_EQ(Text(TrayTable.rows[6].name), u"Bypass Tray");
     EXPECT_EQ(MediaTable.Count(), 14u);
     EXPECT_EQ(OutPaperTable.Count(), 40u);
-    EXPECT_EQ(DocSettingsTemplate.PaperSize, 9);
-    EXPECT_EQ(DocSettingsTemplate.OutPaperSize, 357);
-    EXPECT_EQ(DocSettingsTemplate.Watermark, 0);
+    EXPECT_EQ(+DocSettingsTemplate.PaperSize, 9);
+    EXPECT_EQ(+DocSettingsTemplate.OutPaperSize, 357);
+    EXPECT_EQ(+DocSettingsTemplate.Watermark, 0);
     EXPECT_EQ(DefaultWatermarks.Count(), 6u);
     EXPECT_EQ(Text(NoWatermarkText), u"<None>");
-    EXPECT_EQ(DefaultDeviceOptions.PrnModel, 2) << "ModelT610";
-    EXPECT_EQ(DefaultDeviceOptions.PunchHoleBits, 7);
-    EXPECT_EQ(DefaultDeviceOptions.OutTrayClass, 2);
+    EXPECT_EQ(+DefaultDeviceOptions.PrnModel, 2) << "ModelT610";
+    EXPECT_EQ(+DefaultDeviceOptions.PunchHoleBits, 7);
+    EXPECT_EQ(+DefaultDeviceOptions.OutTrayClass, 2);
     EXPECT_EQ(DeviceOptionTable.Count(), 10u);
     EXPECT_EQ(Text(FindTextTable("Property_1")[0].text), u"Basics");
     EXPECT_EQ(Text(MessageSlot(kGeneralMessages, 0)), u"T610 Series");
@@ -70,9 +70,9 @@ TEST_P(LocaleDefaultTest, TheLocaleChoosesLetterOrA4) {
     else
         qd::FailLocaleQuery(ERROR_INVALID_PARAMETER);
     LoadSource({Section("PaperSize", papers, c.fileDefault)});
-    EXPECT_EQ(DocSettingsTemplate.PaperSize, c.paper);
-    EXPECT_EQ(DocSettingsTemplate.PaperWidth, c.width);
-    EXPECT_EQ(DocSettingsTemplate.PaperMargins[0], c.leftMargin);
+    EXPECT_EQ(+DocSettingsTemplate.PaperSize, c.paper);
+    EXPECT_EQ(+DocSettingsTemplate.PaperWidth, c.width);
+    EXPECT_EQ(+DocSettingsTemplate.PaperMargins[0], c.leftMargin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +93,7 @@ TEST_F(CapLoaderTest, ATrayThatIsNotPresentEndsTheTrayTable) {
                         "InTray1")});
     EXPECT_EQ(TrayTable.Count(), 2u);
     EXPECT_EQ(TrayTable.rows[1].id, 257);
-    EXPECT_EQ(DocSettingsTemplate.InTray, 257);
+    EXPECT_EQ(+DocSettingsTemplate.InTray, 257);
 }
 
 class WatermarkDefaultTest : public CapLoaderTest,
@@ -109,16 +109,16 @@ TEST_P(WatermarkDefaultTest, TheDefaultIsARowOrNone) {
     EXPECT_EQ(Text(NoWatermarkText), u"(none)");
     const WatermarkRecord& chosen = DocSettingsTemplate.WatermarkRecord;
     if (std::string(GetParam()) == "WM_None") {
-        EXPECT_EQ(DocSettingsTemplate.Watermark, 0);
+        EXPECT_EQ(+DocSettingsTemplate.Watermark, 0);
         EXPECT_EQ(memcmp(&chosen, &BuiltInDocSettings.WatermarkRecord, sizeof chosen), 0);
         return;
     }
-    EXPECT_EQ(DocSettingsTemplate.Watermark, 2);
+    EXPECT_EQ(+DocSettingsTemplate.Watermark, 2);
     EXPECT_EQ(memcmp(&chosen, &DefaultWatermarks.rows[1], sizeof chosen), 0);
     EXPECT_EQ(Text(chosen.Text), u"FINAL text");
-    EXPECT_EQ(chosen.Color, 0x00FF0000u);
-    EXPECT_EQ(chosen.PositionX, -10);
-    EXPECT_EQ(chosen.Frame, kWatermarkFrameCircle);
+    EXPECT_EQ(+chosen.Color, 0x00FF0000u);
+    EXPECT_EQ(+chosen.PositionX, -10);
+    EXPECT_EQ(+chosen.Frame, kWatermarkFrameCircle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, WatermarkDefaultTest, ::testing::Values("WM_None", "WM_Final"));
@@ -136,7 +136,7 @@ TEST_P(PunchHoleTest, BitsGatheredUpToTheDefault) {
     for (size_t i = 0; i < GetParam().keywords.size(); ++i)
         items.push_back(OptionItem(GetParam().keywords[i], static_cast<int>(i)));
     LoadSource({Section("OpPunchHole", items, GetParam().defaultKeyword)});
-    EXPECT_EQ(DefaultDeviceOptions.PunchHoleBits, GetParam().bits);
+    EXPECT_EQ(+DefaultDeviceOptions.PunchHoleBits, GetParam().bits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,8 +155,8 @@ TEST_F(CapLoaderTest, TheOutTrayClassFollowsTheNumberOfOutputOptions) {
         ResetSettingsCore();
         LoadSource({Section("OpOutTray", NumberedOptions("OpOutTray", count),
                             "OpOutTray" + std::to_string(count - 1))});
-        EXPECT_EQ(DefaultDeviceOptions.OutTrayClass, expected) << count;
-        EXPECT_EQ(DefaultDeviceOptions.OpOutTray, count - 1) << "the default's position";
+        EXPECT_EQ(+DefaultDeviceOptions.OutTrayClass, expected) << count;
+        EXPECT_EQ(+DefaultDeviceOptions.OpOutTray, count - 1) << "the default's position";
     }
 }
 
@@ -186,12 +186,12 @@ TEST_F(CapLoaderTest, ConfigureOptionsGetTheirKindsAndLists) {
             EXPECT_EQ(row.table, nullptr) << row.keyword;
     }
     const InstalledOptionTable& memory = *FindInstalledOptionTable("OpMemory");
-    EXPECT_EQ(memory.rows[1].value, 512);
-    EXPECT_EQ(memory.rows[2].value, 0) << "a keyword without a leading number";
-    EXPECT_EQ(DefaultDeviceOptions.OpMemory, 512);
+    EXPECT_EQ(+memory.rows[1].value, 512);
+    EXPECT_EQ(+memory.rows[2].value, 0) << "a keyword without a leading number";
+    EXPECT_EQ(+DefaultDeviceOptions.OpMemory, 512);
     EXPECT_EQ(FindInstalledOptionTable("OpHDD")->rows[1].value, 1);
-    EXPECT_EQ(DefaultDeviceOptions.OpHDD, 1);
-    EXPECT_EQ(DefaultDeviceOptions.OpDuplex, 0);
+    EXPECT_EQ(+DefaultDeviceOptions.OpHDD, 1);
+    EXPECT_EQ(+DefaultDeviceOptions.OpDuplex, 0);
 }
 
 // Sections with more items than their tables hold: the items past the room are dropped and
@@ -317,15 +317,15 @@ TEST_F(CapLoaderTest, RangesAndOptionDefaultsPatchTheTemplate) {
          Section("OutPaperSize", {PaperItem("UsePaperSize", 357, 0, 0)}, "UsePaperSize")});
     const DocSettings& t = DocSettingsTemplate;
     EXPECT_EQ(CopiesLimit.maximum, 999);
-    EXPECT_EQ(t.Copies, 5);
+    EXPECT_EQ(+t.Copies, 5);
     EXPECT_EQ(UserPaperWidthLimit.minimum, 800);
     EXPECT_EQ(UserPaperLengthLimit.maximum, 11000);
-    EXPECT_EQ(t.Collate, 0);
-    EXPECT_EQ(t.PaperType, 266);
-    EXPECT_EQ(t.OutTray, 14);
-    EXPECT_EQ(t.Fold, 3);
-    EXPECT_EQ(t.OutPaperSize, 357);
-    EXPECT_EQ(t.OutPaperWidth, 2100);
+    EXPECT_EQ(+t.Collate, 0);
+    EXPECT_EQ(+t.PaperType, 266);
+    EXPECT_EQ(+t.OutTray, 14);
+    EXPECT_EQ(+t.Fold, 3);
+    EXPECT_EQ(+t.OutPaperSize, 357);
+    EXPECT_EQ(+t.OutPaperWidth, 2100);
     EXPECT_EQ(MediaTable.Count(), 2u);
 }
 

@@ -56,18 +56,18 @@ const MergeCase kMergeCases[] = {
     {"DuplexSetsTheCorner", [](DocSettings&, DEVMODEW& in) { in.dmDuplex = DMDUP_VERTICAL; },
      DM_DUPLEX, true, false,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.DoubleSides, DMDUP_VERTICAL);
-         EXPECT_EQ(r.BindingCorner, 0);
+         EXPECT_EQ(+r.DoubleSides, DMDUP_VERTICAL);
+         EXPECT_EQ(+r.BindingCorner, 0);
      }},
     {"DuplexWithoutOptionsStaysSimplex",
      [](DocSettings&, DEVMODEW& in) { in.dmDuplex = DMDUP_VERTICAL; }, DM_DUPLEX, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.DoubleSides, DMDUP_SIMPLEX);
-         EXPECT_EQ(r.BindingCorner, kBindingCornerFree);
+         EXPECT_EQ(+r.DoubleSides, DMDUP_SIMPLEX);
+         EXPECT_EQ(+r.BindingCorner, kBindingCornerFree);
      }},
     {"DuplexWithoutTheUnitStaysSimplex",
      [](DocSettings&, DEVMODEW& in) { in.dmDuplex = DMDUP_HORIZONTAL; }, DM_DUPLEX, false, false,
-     [](const DocSettings& r) { EXPECT_EQ(r.DoubleSides, DMDUP_SIMPLEX); }},
+     [](const DocSettings& r) { EXPECT_EQ(+r.DoubleSides, DMDUP_SIMPLEX); }},
     {"ShortEdgeTwoUpPortrait",
      [](DocSettings& r, DEVMODEW& in) {
          r.Nup = kNup2;
@@ -75,15 +75,15 @@ const MergeCase kMergeCases[] = {
      },
      DM_DUPLEX, true, false,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.DoubleSides, DMDUP_HORIZONTAL);
-         EXPECT_EQ(r.BindingCorner, 4);
+         EXPECT_EQ(+r.DoubleSides, DMDUP_HORIZONTAL);
+         EXPECT_EQ(+r.BindingCorner, 4);
      }},
     {"ShortEdgeLandscapeAfterTheFixUp",
      [](DocSettings& r, DEVMODEW& in) {
          r.Orientation = kOrientationLandscape;
          in.dmDuplex = DMDUP_HORIZONTAL;
      },
-     DM_DUPLEX, true, false, [](const DocSettings& r) { EXPECT_EQ(r.BindingCorner, 4); }},
+     DM_DUPLEX, true, false, [](const DocSettings& r) { EXPECT_EQ(+r.BindingCorner, 4); }},
     {"BookletKeepsItsCornerAndGetsItsOrder",
      [](DocSettings& r, DEVMODEW& in) {
          r.Nup = kNupBooklet;
@@ -91,21 +91,21 @@ const MergeCase kMergeCases[] = {
      },
      DM_DUPLEX, true, false,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.DoubleSides, DMDUP_VERTICAL);
-         EXPECT_EQ(r.BindingCorner, kBindingCornerFree);
-         EXPECT_EQ(r.NupStyle, 8);
+         EXPECT_EQ(+r.DoubleSides, DMDUP_VERTICAL);
+         EXPECT_EQ(+r.BindingCorner, kBindingCornerFree);
+         EXPECT_EQ(+r.NupStyle, 8);
      }},
     {"ZeroCopiesGiveOne", [](DocSettings&, DEVMODEW& in) { in.dmCopies = 0; }, DM_COPIES, false,
-     true, [](const DocSettings& r) { EXPECT_EQ(r.Copies, 1); }},
+     true, [](const DocSettings& r) { EXPECT_EQ(+r.Copies, 1); }},
     {"NegativeCopiesGiveOne", [](DocSettings&, DEVMODEW& in) { in.dmCopies = -4; }, DM_COPIES,
-     false, true, [](const DocSettings& r) { EXPECT_EQ(r.Copies, 1); }},
+     false, true, [](const DocSettings& r) { EXPECT_EQ(+r.Copies, 1); }},
     {"CopiesAreTaken", [](DocSettings&, DEVMODEW& in) { in.dmCopies = 12; }, DM_COPIES, false, true,
-     [](const DocSettings& r) { EXPECT_EQ(r.Copies, 12); }},
+     [](const DocSettings& r) { EXPECT_EQ(+r.Copies, 12); }},
     {"AnUnknownPaperChangesNothing", [](DocSettings&, DEVMODEW& in) { in.dmPaperSize = 9999; },
      DM_PAPERSIZE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperSize, 9);
-         EXPECT_EQ(r.PaperWidth, 2100);
+         EXPECT_EQ(+r.PaperSize, 9);
+         EXPECT_EQ(+r.PaperWidth, 2100);
      }},
     {"AnUnknownPaperBesideAServerFormChangesNothing",
      [](DocSettings& r, DEVMODEW& in) {
@@ -114,8 +114,8 @@ const MergeCase kMergeCases[] = {
      },
      DM_PAPERSIZE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperSize, 0x1003);
-         EXPECT_EQ(r.PaperWidth, 2100);
+         EXPECT_EQ(+r.PaperSize, 0x1003);
+         EXPECT_EQ(+r.PaperWidth, 2100);
      }},
     {"AnotherFormBesideAFormTakesTheFormSize",
      [](DocSettings& r, DEVMODEW& in) {
@@ -126,10 +126,10 @@ const MergeCase kMergeCases[] = {
      },
      DM_PAPERSIZE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperSize, 515);
-         EXPECT_EQ(r.PaperWidth, 1234);
-         EXPECT_EQ(r.PaperLength, 2345);
-         EXPECT_EQ(r.PaperMargins[2], 43);
+         EXPECT_EQ(+r.PaperSize, 515);
+         EXPECT_EQ(+r.PaperWidth, 1234);
+         EXPECT_EQ(+r.PaperLength, 2345);
+         EXPECT_EQ(+r.PaperMargins[2], 43);
      }},
     {"TheSamePaperKeepsSizeMarginsAndZoom",
      [](DocSettings& r, DEVMODEW& in) {
@@ -141,9 +141,9 @@ const MergeCase kMergeCases[] = {
      },
      DM_PAPERSIZE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperWidth, 2000);
-         EXPECT_EQ(r.PaperMargins[0], 7);
-         EXPECT_EQ(r.ZoomNum, 77);
+         EXPECT_EQ(+r.PaperWidth, 2000);
+         EXPECT_EQ(+r.PaperMargins[0], 7);
+         EXPECT_EQ(+r.ZoomNum, 77);
      }},
     {"ANewPaperTakesItsSizeAndTheAutomaticZoom",
      [](DocSettings& r, DEVMODEW& in) {
@@ -152,21 +152,21 @@ const MergeCase kMergeCases[] = {
      },
      DM_PAPERSIZE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperSize, 8);
-         EXPECT_EQ(r.PaperLength, 4200);
-         EXPECT_EQ(r.ZoomNum, 70);
+         EXPECT_EQ(+r.PaperSize, 8);
+         EXPECT_EQ(+r.PaperLength, 4200);
+         EXPECT_EQ(+r.ZoomNum, 70);
      }},
     {"TheOriginalOutputSizeFollowsThePaper", [](DocSettings&, DEVMODEW& in) { in.dmPaperSize = 1; },
      DM_PAPERSIZE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.OutPaperWidth, 2159);
-         EXPECT_EQ(r.OutPaperLength, 2794);
-         EXPECT_EQ(r.ZoomNum, 100);
+         EXPECT_EQ(+r.OutPaperWidth, 2159);
+         EXPECT_EQ(+r.OutPaperLength, 2794);
+         EXPECT_EQ(+r.ZoomNum, 100);
      }},
     {"OrientationOneOrTwo", [](DocSettings&, DEVMODEW& in) { in.dmOrientation = 2; },
-     DM_ORIENTATION, false, true, [](const DocSettings& r) { EXPECT_EQ(r.Orientation, 2); }},
+     DM_ORIENTATION, false, true, [](const DocSettings& r) { EXPECT_EQ(+r.Orientation, 2); }},
     {"OrientationThreeIsIgnored", [](DocSettings&, DEVMODEW& in) { in.dmOrientation = 3; },
-     DM_ORIENTATION, false, true, [](const DocSettings& r) { EXPECT_EQ(r.Orientation, 1); }},
+     DM_ORIENTATION, false, true, [](const DocSettings& r) { EXPECT_EQ(+r.Orientation, 1); }},
     {"KnownMediaAndTray",
      [](DocSettings&, DEVMODEW& in) {
          in.dmMediaType = 266;
@@ -174,8 +174,8 @@ const MergeCase kMergeCases[] = {
      },
      DM_MEDIATYPE | DM_DEFAULTSOURCE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperType, 266);
-         EXPECT_EQ(r.InTray, 258);
+         EXPECT_EQ(+r.PaperType, 266);
+         EXPECT_EQ(+r.InTray, 258);
      }},
     {"UnknownMediaAndTray",
      [](DocSettings&, DEVMODEW& in) {
@@ -184,28 +184,29 @@ const MergeCase kMergeCases[] = {
      },
      DM_MEDIATYPE | DM_DEFAULTSOURCE, false, true,
      [](const DocSettings& r) {
-         EXPECT_EQ(r.PaperType, 257);
-         EXPECT_EQ(r.InTray, 7);
+         EXPECT_EQ(+r.PaperType, 257);
+         EXPECT_EQ(+r.InTray, 7);
      }},
     {"TheOfferedResolution",
      [](DocSettings& r, DEVMODEW& in) {
          r.ResolutionExtra = 1;
          in.dmPrintQuality = in.dmYResolution = 600;
      },
-     DM_PRINTQUALITY, false, true, [](const DocSettings& r) { EXPECT_EQ(r.ResolutionExtra, 848); }},
+     DM_PRINTQUALITY, false, true,
+     [](const DocSettings& r) { EXPECT_EQ(+r.ResolutionExtra, 848); }},
     {"AnotherResolution",
      [](DocSettings& r, DEVMODEW& in) {
          r.ResolutionExtra = 1;
          in.dmPrintQuality = 300;
          in.dmYResolution = 600;
      },
-     DM_YRESOLUTION, false, true, [](const DocSettings& r) { EXPECT_EQ(r.ResolutionExtra, 1); }},
+     DM_YRESOLUTION, false, true, [](const DocSettings& r) { EXPECT_EQ(+r.ResolutionExtra, 1); }},
     {"FieldsPastTheDeclaredSizeAreNotRead",
      [](DocSettings&, DEVMODEW& in) {
          in.dmSize = offsetof(DEVMODEW, dmICMMethod);
          in.dmMediaType = 266;
      },
-     DM_MEDIATYPE, false, true, [](const DocSettings& r) { EXPECT_EQ(r.PaperType, 257); }},
+     DM_MEDIATYPE, false, true, [](const DocSettings& r) { EXPECT_EQ(+r.PaperType, 257); }},
 };
 
 class MergeTest : public DevModeTest, public ::testing::WithParamInterface<MergeCase> {};
@@ -267,7 +268,7 @@ TEST_F(DevModeTest, ResetFillsDefaultsAndThePublicPart) {
     memset(&record, 0x5A, sizeof record);
     EXPECT_EQ(Prc_ResetDocDMode(&out, &record, nullptr, u"T610"), 1);
     EXPECT_EQ(memcmp(record.Signature, "SPLX", 4), 0);
-    EXPECT_EQ(record.BindingCorner, kBindingCornerFree);
+    EXPECT_EQ(+record.BindingCorner, kBindingCornerFree);
     EXPECT_EQ(out.dmPaperSize, 9);
     EXPECT_EQ(Text(out.dmDeviceName), u"T610");
     EXPECT_EQ(Prc_ResetDocDMode(nullptr, nullptr, nullptr, nullptr), 1);
@@ -296,13 +297,13 @@ TEST_F(UserSizeTest, ADriverPaperGivesTheUserSizeBack) {
     record.PaperSize = kPaperUser;
     EditUserSize(1000, 1500);
     SelectPaper(266);
-    EXPECT_EQ(record.PaperWidth, 3022);
-    EXPECT_EQ(record.UserPaper_Width, 3022) << "A3F lends its size to the user-size fields";
+    EXPECT_EQ(+record.PaperWidth, 3022);
+    EXPECT_EQ(+record.UserPaper_Width, 3022) << "A3F lends its size to the user-size fields";
     SelectPaper(kPaperUser);
-    EXPECT_EQ(record.PaperWidth, 1000);
-    EXPECT_EQ(record.UserPaper_Length, 1500);
-    EXPECT_EQ(record.UserPaper_WidthInch, 394);
-    EXPECT_EQ(record.UserPaper_LengthInch, 591);
+    EXPECT_EQ(+record.PaperWidth, 1000);
+    EXPECT_EQ(+record.UserPaper_Length, 1500);
+    EXPECT_EQ(+record.UserPaper_WidthInch, 394);
+    EXPECT_EQ(+record.UserPaper_LengthInch, 591);
 }
 
 TEST_F(UserSizeTest, AnEditedUserSizeIsNeverOverwritten) {
@@ -312,12 +313,12 @@ TEST_F(UserSizeTest, AnEditedUserSizeIsNeverOverwritten) {
     SelectPaper(kPaperUser);
     EditUserSize(1200, 1800);
     Prc_UpdateCmnDModeArea(&out, &record, nullptr, nullptr);
-    EXPECT_EQ(record.UserPaper_Width, 1200);
+    EXPECT_EQ(+record.UserPaper_Width, 1200);
     SelectPaper(288);
     EditUserSize(1300, 1900); // edited while the driver paper lent its size
     SelectPaper(kPaperUser);
-    EXPECT_EQ(record.UserPaper_Width, 1300);
-    EXPECT_EQ(record.UserPaper_Length, 1900);
+    EXPECT_EQ(+record.UserPaper_Width, 1300);
+    EXPECT_EQ(+record.UserPaper_Length, 1900);
 }
 
 } // namespace

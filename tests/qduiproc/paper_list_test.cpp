@@ -168,7 +168,7 @@ TEST_F(PaperListTest, CustomPaperDataIsReadFromThePrinter) {
     stored.resize(700);
     ASSERT_EQ(SetData(printer, u"CustomPaperData", REG_BINARY, stored), ERROR_SUCCESS);
     EXPECT_FALSE(ReadCustomPaperData(printer, &read)) << "larger than the record";
-    EXPECT_EQ(read.count, 0);
+    EXPECT_EQ(+read.count, 0);
 }
 
 } // namespace

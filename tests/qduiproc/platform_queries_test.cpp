@@ -113,12 +113,12 @@ TEST_F(DeviceSettingsRecordTest, ResetLeavesOnlyTheListedValues) {
     EXPECT_EQ(Prc_ResetDevDMode(&record), 1);
     const uint32_t header[3] = {2, 7, 0};
     EXPECT_EQ(memcmp(record.header, header, sizeof header), 0);
-    EXPECT_EQ(record.colorInfo[0], 6810);
-    EXPECT_EQ(record.colorInfo[11], 65534);
-    EXPECT_EQ(record.colorInfo[20], 10000);
-    EXPECT_EQ(record.colorInfo[29], 248);
-    EXPECT_EQ(record.options.OpMemory, 512);
-    EXPECT_EQ(record.options.PunchHoleBits, 7);
+    EXPECT_EQ(+record.colorInfo[0], 6810);
+    EXPECT_EQ(+record.colorInfo[11], 65534);
+    EXPECT_EQ(+record.colorInfo[20], 10000);
+    EXPECT_EQ(+record.colorInfo[29], 248);
+    EXPECT_EQ(+record.options.OpMemory, 512);
+    EXPECT_EQ(+record.options.PunchHoleBits, 7);
     for (uint8_t byte : record.reserved)
         ASSERT_EQ(byte, 0);
     EXPECT_EQ(Prc_ResetDevDMode(nullptr), 0);

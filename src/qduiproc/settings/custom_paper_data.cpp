@@ -1,7 +1,5 @@
 #include "custom_paper_data.h"
 
-#include <common/bounded_text.h>
-
 #include <winspool.h>
 
 #include <cstring>
@@ -25,10 +23,7 @@ int CustomPaperCount(const CustomPaperData* data) {
     return data->count > kMaxCustomPapers ? kMaxCustomPapers : data->count;
 }
 
-bool CustomPaperNamed(const CustomPaperEntry& paper, const WCHAR* text) {
-    size_t length = BoundedLength(paper.name, kCustomPaperNameChars);
-    for (size_t i = 0; i < length; ++i)
-        if (text[i] != paper.name[i])
-            return false;
-    return text[length] == 0;
+void CustomPaperName(const CustomPaperEntry& paper, WCHAR (&name)[kCustomPaperNameChars + 1]) {
+    memcpy(name, paper.name, sizeof paper.name); // the record may lie at any address
+    name[kCustomPaperNameChars] = 0;
 }

@@ -40,5 +40,5 @@ static_assert(offsetof(CustomPaperData, papers) == 2);
 BOOL ReadCustomPaperData(HANDLE printer, CustomPaperData* data);
 // The number of papers the record holds, its count kept within 0..10.
 int CustomPaperCount(const CustomPaperData* data);
-// Whether the paper's name equals the text, the name read no further than its field.
-bool CustomPaperNamed(const CustomPaperEntry& paper, const WCHAR* text);
+// The paper's name, read no further than its field, always terminated.
+void CustomPaperName(const CustomPaperEntry& paper, WCHAR (&name)[kCustomPaperNameChars + 1]);

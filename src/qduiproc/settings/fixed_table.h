@@ -11,7 +11,8 @@
 inline constexpr size_t kNameChars = 32;    // display names, terminator included
 inline constexpr size_t kKeywordBytes = 32; // keywords, terminator included
 
-template <typename Row, size_t Rows> struct FixedTable {
+// Aligned so that the text fields of packed rows of even size stay aligned for their characters.
+template <typename Row, size_t Rows> struct alignas(8) FixedTable {
     static_assert(Rows >= 1);
     using RowType = Row;
     // Rows a loader may fill; the row behind them stays the end row.

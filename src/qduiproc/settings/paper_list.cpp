@@ -54,7 +54,9 @@ void AddCustomPapers(const CustomPaperData* custom, PaperListEntry* list, int* n
     for (int i = 0; i < CustomPaperCount(custom); ++i) {
         const CustomPaperEntry& paper = custom->papers[i];
         PaperListEntry& entry = list[(*n)++];
-        SetName(entry, paper.name, kCustomPaperNameChars);
+        WCHAR name[kCustomPaperNameChars + 1];
+        CustomPaperName(paper, name);
+        SetName(entry, name, std::size(name));
         entry.id = paper.id;
         entry.width = paper.width / 100;
         entry.length = paper.length / 100;
@@ -104,9 +106,12 @@ int IsAcceptableServerForm(const CustomPaperData* custom, const FORM_INFO_1W* fo
     for (size_t i = 0; i < PaperTable.Count(); ++i)
         if (std::u16string_view(PaperTable.rows[i].name) == form->pName)
             return 0;
-    for (int i = 0; i < CustomPaperCount(custom); ++i)
-        if (CustomPaperNamed(custom->papers[i], form->pName))
+    for (int i = 0; i < CustomPaperCount(custom); ++i) {
+        WCHAR name[kCustomPaperNameChars + 1];
+        CustomPaperName(custom->papers[i], name);
+        if (std::u16string_view(name) == form->pName)
             return 0;
+    }
     return 1;
 }
 
