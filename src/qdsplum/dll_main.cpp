@@ -1,4 +1,6 @@
 // Entry routine of QDSPLUM.DLL.
-#include <windows.h>
+#include "module_entry.h"
 
-QD_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+QD_EXPORT BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
+    return SpoolHookModuleEntry(module, reason, reserved);
+}

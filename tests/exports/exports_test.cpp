@@ -51,8 +51,7 @@ const Deliverable kDeliverables[] = {
     {"QDSPLUM.DLL",
      {"DrvSplStartDoc", "DrvSplWritePrinter", "DrvSplStartPage", "DrvSplEndPage", "DrvSplEndDoc",
       "DrvSplAbort", "DrvSplClose"},
-     {"DrvSplStartDoc", "DrvSplWritePrinter", "DrvSplStartPage", "DrvSplEndPage", "DrvSplEndDoc",
-      "DrvSplAbort", "DrvSplClose"}},
+     {}},
 };
 
 void PrintTo(const Deliverable& d, std::ostream* os) {

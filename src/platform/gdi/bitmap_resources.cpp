@@ -43,31 +43,6 @@ std::string ReadImageFile(LPCWSTR name) {
     return bytes;
 }
 
-// The packed DIB of a .bmp file: its pixels start where the file header says.
-bool ReadBmpFile(const std::string& file, DibFormat& format, const BYTE*& bits) {
-    BITMAPFILEHEADER header;
-    if (file.size() < sizeof header + sizeof(BITMAPINFOHEADER)) {
-        SetLastError(ERROR_INVALID_DATA);
-        return false;
-    }
-    std::memcpy(&header, file.data(), sizeof header);
-    auto* dib = reinterpret_cast<const BYTE*>(file.data()) + sizeof header;
-    size_t size = file.size() - sizeof header;
-    if (header.bfType != 0x4D42 || !ReadDibFormat(dib, size, DIB_RGB_COLORS, nullptr, format)) {
-        SetLastError(ERROR_INVALID_DATA);
-        return false;
-    }
-    size_t offset = header.bfOffBits >= sizeof header + format.infoBytes
-                        ? header.bfOffBits - sizeof header
-                        : format.infoBytes;
-    if (offset > size || format.ImageBytes() > size - offset) {
-        SetLastError(ERROR_INVALID_DATA);
-        return false;
-    }
-    bits = dib + offset;
-    return true;
-}
-
 HBITMAP LoadBitmapImage(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags) {
     std::string bytes =
         (flags & LR_LOADFROMFILE) ? ReadImageFile(name) : ResourceBytes(module, name, RT_BITMAP);
@@ -75,10 +50,9 @@ HBITMAP LoadBitmapImage(HINSTANCE module, LPCWSTR name, int width, int height, U
         return nullptr;
     DibFormat format;
     const BYTE* bits = nullptr;
-    bool read = (flags & LR_LOADFROMFILE)
-                    ? ReadBmpFile(bytes, format, bits)
-                    : ReadPackedDib(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(),
-                                    format, bits);
+    auto* data = reinterpret_cast<const BYTE*>(bytes.data());
+    bool read = (flags & LR_LOADFROMFILE) ? ReadBmpFile(data, bytes.size(), format, bits)
+                                          : ReadPackedDib(data, bytes.size(), format, bits);
     if (!read) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;

@@ -123,6 +123,17 @@ bool SampleSource(const Bitmap& bitmap, int x0, int x1, int y0, int y1, int mode
 
 } // namespace
 
+Extent DeviceExtent(const Mapping& mapping, int x, int y, int width, int height) {
+    POINT a = mapping.ToDevice(x, y);
+    POINT b = mapping.ToDevice(int64_t(x) + width, int64_t(y) + height);
+    return Extent{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+RECT Normalized(const Extent& e) {
+    return RECT{std::min(e.x, e.x + e.width), std::min(e.y, e.y + e.height),
+                std::max(e.x, e.x + e.width), std::max(e.y, e.y + e.height)};
+}
+
 void Blit(const Canvas& canvas, const Extent& target, const BlitSource* source, const Ink& ink,
           BYTE index, int stretchMode) {
     if (!canvas.Valid())

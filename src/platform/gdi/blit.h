@@ -17,6 +17,11 @@ struct Extent {
     int height = 0;
 };
 
+// A logical rectangle (x, y, width, height) mapped to the device, signs kept.
+Extent DeviceExtent(const Mapping& mapping, int x, int y, int width, int height);
+// The device rectangle an extent covers, normalised.
+RECT Normalized(const Extent& extent);
+
 struct BlitSource {
     const Bitmap* bitmap = nullptr;
     Extent area;                           // in the source's pixels

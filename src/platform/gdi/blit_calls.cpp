@@ -7,17 +7,6 @@ using namespace qd::gdi;
 
 namespace {
 
-Extent DeviceExtent(const Mapping& mapping, int x, int y, int width, int height) {
-    POINT a = mapping.ToDevice(POINT{x, y});
-    POINT b = mapping.ToDevice(POINT{x + width, y + height});
-    return Extent{a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-RECT Normalized(const Extent& e) {
-    return RECT{std::min(e.x, e.x + e.width), std::min(e.y, e.y + e.height),
-                std::max(e.x, e.x + e.width), std::max(e.y, e.y + e.height)};
-}
-
 struct BlitArgs {
     int x, y, width, height;
     HDC source;

@@ -47,6 +47,27 @@ BYTE Channel(uint32_t pixel, DWORD mask) {
     return BYTE(value * 255 / max);
 }
 
+// A colour table of RGBQUADs, or of palette indices (2-byte entries) looked up in the
+// palette, filled up to the format's size.
+std::vector<RGBQUAD> ColorTable(const BYTE* table, size_t count, size_t entryBytes,
+                                const Palette* palette, int bpp) {
+    std::vector<RGBQUAD> colors;
+    for (size_t i = 0; i < count; ++i) {
+        const BYTE* entry = table + i * entryBytes;
+        if (entryBytes == sizeof(RGBQUAD)) {
+            colors.push_back(ReadAt<RGBQUAD>(entry));
+            continue;
+        }
+        WORD index = ReadAt<WORD>(entry);
+        PALETTEENTRY e{0, 0, 0, 0};
+        if (palette && index < palette->entries.size())
+            e = palette->entries[index];
+        colors.push_back(RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0});
+    }
+    colors.resize(size_t(1) << bpp, RGBQUAD{0, 0, 0, 0});
+    return colors;
+}
+
 } // namespace
 
 bool ReadDibFormat(const BYTE* data, size_t size, UINT usage, const Palette* palette,
@@ -82,21 +103,8 @@ bool ReadDibFormat(const BYTE* data, size_t size, UINT usage, const Palette* pal
     size_t entryBytes = usage == DIB_PAL_COLORS && format.bpp <= 8 ? 2 : 4;
     if (count > 256 || offset + count * entryBytes > size)
         return Fail();
-    if (format.bpp <= 8) {
-        for (size_t i = 0; i < count; ++i) {
-            const BYTE* entry = data + offset + i * entryBytes;
-            if (entryBytes == 4) {
-                format.colors.push_back(ReadAt<RGBQUAD>(entry));
-                continue;
-            }
-            WORD index = ReadAt<WORD>(entry);
-            PALETTEENTRY e{0, 0, 0, 0};
-            if (palette && index < palette->entries.size())
-                e = palette->entries[index];
-            format.colors.push_back(RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0});
-        }
-        format.colors.resize(size_t(1) << format.bpp, RGBQUAD{0, 0, 0, 0});
-    }
+    if (format.bpp <= 8)
+        format.colors = ColorTable(data + offset, count, entryBytes, palette, format.bpp);
     format.infoBytes = offset + count * entryBytes;
     return true;
 }
@@ -107,6 +115,24 @@ bool ReadPackedDib(const BYTE* data, size_t size, DibFormat& format, const BYTE*
     if (format.infoBytes > size || format.ImageBytes() > size - format.infoBytes)
         return Fail();
     bits = data + format.infoBytes;
+    return true;
+}
+
+bool ReadBmpFile(const BYTE* data, size_t size, DibFormat& format, const BYTE*& bits) {
+    BITMAPFILEHEADER header;
+    if (!data || size < sizeof header + sizeof(BITMAPINFOHEADER))
+        return Fail();
+    std::memcpy(&header, data, sizeof header);
+    const BYTE* dib = data + sizeof header;
+    size -= sizeof header;
+    if (header.bfType != 0x4D42 || !ReadDibFormat(dib, size, DIB_RGB_COLORS, nullptr, format))
+        return Fail();
+    size_t offset = header.bfOffBits >= sizeof header + format.infoBytes
+                        ? header.bfOffBits - sizeof header
+                        : format.infoBytes;
+    if (offset > size || format.ImageBytes() > size - offset)
+        return Fail();
+    bits = dib + offset;
     return true;
 }
 

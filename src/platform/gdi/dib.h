@@ -29,6 +29,8 @@ bool ReadDibFormat(const BYTE* data, size_t size, UINT usage, const Palette* pal
                    DibFormat& format);
 // A packed DIB (BITMAPINFO then pixels, as resources and files hold them), bounded by size.
 bool ReadPackedDib(const BYTE* data, size_t size, DibFormat& format, const BYTE*& bits);
+// A .bmp file: a file header, then a packed DIB whose pixels start where the header says.
+bool ReadBmpFile(const BYTE* data, size_t size, DibFormat& format, const BYTE*& bits);
 // A bitmap over DIB pixels: a view of bits itself for BI_RGB (writes go to bits), a 32-bit
 // copy for BI_BITFIELDS (read only). Not registered as a handle.
 std::shared_ptr<Bitmap> ViewDib(const DibFormat& format, const BYTE* bits);

@@ -204,21 +204,21 @@ int WINAPI StretchDIBits(HDC handle, int x, int y, int width, int height, int so
     BlitSource source;
     source.bitmap = view.get();
     // Source rows count from the DIB's first row in memory: its bottom when bottom-up.
-    int top = format.topDown ? sourceY : format.height - sourceY - sourceHeight;
-    source.area = Extent{sourceX, top, sourceWidth, sourceHeight};
+    auto limit = [](int64_t v) {
+        return int(std::clamp<int64_t>(v, -kCoordinateLimit, kCoordinateLimit));
+    };
+    int64_t top = format.topDown ? sourceY : int64_t(format.height) - sourceY - sourceHeight;
+    source.area = Extent{limit(sourceX), limit(top), limit(sourceWidth), limit(sourceHeight)};
     source.bkColor = dc->state.bkColor;
     source.palette = dc->state.palette.get();
-    const Mapping& m = dc->state.mapping;
-    POINT a = m.ToDevice(POINT{x, y}), b = m.ToDevice(POINT{x + width, y + height});
-    Extent target{a.x, a.y, b.x - a.x, b.y - a.y};
+    Extent target = DeviceExtent(dc->state.mapping, x, y, width, height);
     Canvas canvas = CanvasOf(*dc);
     BYTE index = RopIndex(rop);
     Ink ink = UsesPattern(index) ? BrushInk(canvas, *dc, *dc->state.brush) : Ink{};
     Blit(canvas, target, &source, ink, index, dc->state.stretchMode);
     DrawRecord record = RecordFor("StretchDIBits", *dc);
-    record.rect =
-        RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    record.sourceRect = RECT{sourceX, top, sourceX + sourceWidth, top + sourceHeight};
+    record.rect = Normalized(target);
+    record.sourceRect = Normalized(source.area);
     record.rop = rop;
     Journal(std::move(record));
     return std::abs(sourceHeight);

@@ -169,6 +169,16 @@ void UnderlinePrefix(DeviceContext& dc, const Line& line, PointF origin, const R
     PaintSpans(canvas, bar, SolidInk(canvas, dc.state.textColor), RopIndex(PATCOPY));
 }
 
+// DT_CALCRECT: the rectangle grows or shrinks to the text, which is not drawn.
+int Measure(const std::vector<Line>& lines, int textHeight, const Mapping& m, RECT& rect) {
+    int widest = 0;
+    for (auto& line : lines)
+        widest = std::max(widest, line.run.width);
+    rect.right = rect.left + m.LogicalWidth(widest);
+    rect.bottom = rect.top + (m.FlipsY() ? -1 : 1) * m.LogicalHeight(textHeight);
+    return m.LogicalHeight(textHeight);
+}
+
 } // namespace
 
 extern "C" int WINAPI DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format) {
@@ -188,14 +198,8 @@ extern "C" int WINAPI DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect
     RECT box = m.ToDevice(*rect);
     std::vector<Line> lines = LayOut(chars, format, font, box.right - box.left);
     int lineHeight = font.Height(), textHeight = lineHeight * int(lines.size());
-    if (format & DT_CALCRECT) {
-        int widest = 0;
-        for (auto& line : lines)
-            widest = std::max(widest, line.run.width);
-        rect->right = rect->left + m.LogicalWidth(widest);
-        rect->bottom = rect->top + (m.FlipsY() ? -1 : 1) * m.LogicalHeight(textHeight);
-        return m.LogicalHeight(textHeight);
-    }
+    if (format & DT_CALCRECT)
+        return Measure(lines, textHeight, m, *rect);
     if (!dc->state.bitmap) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;

@@ -55,33 +55,6 @@ bool PickEntry(const std::string& group, int wanted, GroupEntry& best) {
     return true;
 }
 
-// An icon image: a DIB twice as high as the icon, its colour rows then a 1-bit AND mask.
-std::shared_ptr<Icon> IconFromImage(const std::string& image) {
-    auto* data = reinterpret_cast<const BYTE*>(image.data());
-    DibFormat format;
-    if (!ReadDibFormat(data, image.size(), DIB_RGB_COLORS, nullptr, format) || format.height < 2)
-        return nullptr;
-    DibFormat colorPart = format;
-    colorPart.height = format.height / 2;
-    DibFormat maskPart = colorPart;
-    maskPart.bpp = 1;
-    maskPart.bitfields = false;
-    maskPart.stride = DibStride(format.width, 1);
-    maskPart.colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
-    size_t colorBytes = colorPart.ImageBytes(), maskBytes = maskPart.ImageBytes();
-    if (format.infoBytes > image.size() || image.size() - format.infoBytes < colorBytes + maskBytes)
-        return nullptr;
-    auto icon = std::make_shared<Icon>();
-    icon->color = NewScreenBitmap(colorPart.width, colorPart.height);
-    icon->mask = NewBitmap(colorPart.width, colorPart.height, 1);
-    if (!icon->color || !icon->mask ||
-        !DrawDib(*icon->color, 0, colorPart, data + format.infoBytes, nullptr) ||
-        !DrawDib(*icon->mask, 0, maskPart, data + format.infoBytes + colorBytes, nullptr))
-        return nullptr;
-    icon->hotspot = POINT{colorPart.width / 2, colorPart.height / 2};
-    return icon;
-}
-
 std::shared_ptr<Bitmap> Stretched(const std::shared_ptr<Bitmap>& from, int width, int height) {
     if (!from || (from->width == width && from->height == height))
         return from;
@@ -130,6 +103,32 @@ void DrawIcon(DeviceContext& dc, const Icon& icon, const Extent& target, UINT fl
 
 } // namespace
 
+// An icon image: a DIB twice as high as the icon, its colour rows then a 1-bit AND mask.
+std::shared_ptr<Icon> IconFromImage(const BYTE* data, size_t size) {
+    DibFormat format;
+    if (!ReadDibFormat(data, size, DIB_RGB_COLORS, nullptr, format) || format.height < 2)
+        return nullptr;
+    DibFormat colorPart = format;
+    colorPart.height = format.height / 2;
+    DibFormat maskPart = colorPart;
+    maskPart.bpp = 1;
+    maskPart.bitfields = false;
+    maskPart.stride = DibStride(format.width, 1);
+    maskPart.colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
+    size_t colorBytes = colorPart.ImageBytes(), maskBytes = maskPart.ImageBytes();
+    if (format.infoBytes > size || size - format.infoBytes < colorBytes + maskBytes)
+        return nullptr;
+    auto icon = std::make_shared<Icon>();
+    icon->color = NewScreenBitmap(colorPart.width, colorPart.height);
+    icon->mask = NewBitmap(colorPart.width, colorPart.height, 1);
+    if (!icon->color || !icon->mask ||
+        !DrawDib(*icon->color, 0, colorPart, data + format.infoBytes, nullptr) ||
+        !DrawDib(*icon->mask, 0, maskPart, data + format.infoBytes + colorBytes, nullptr))
+        return nullptr;
+    icon->hotspot = POINT{colorPart.width / 2, colorPart.height / 2};
+    return icon;
+}
+
 HICON LoadIconImage(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags) {
     std::shared_ptr<Icon> icon;
     if (!module) {
@@ -144,7 +143,8 @@ HICON LoadIconImage(HINSTANCE module, LPCWSTR name, int width, int height, UINT 
     int wanted = width ? width : kDefaultIconSize;
     if (group.empty() || !PickEntry(group, wanted, entry))
         return nullptr;
-    icon = IconFromImage(ResourceBytes(module, MAKEINTRESOURCEW(entry.id), RT_ICON));
+    std::string image = ResourceBytes(module, MAKEINTRESOURCEW(entry.id), RT_ICON);
+    icon = IconFromImage(reinterpret_cast<const BYTE*>(image.data()), image.size());
     if (!icon) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
@@ -179,14 +179,12 @@ BOOL WINAPI DrawIconEx(HDC handle, int x, int y, HICON iconHandle, int width, in
     }
     int w = width ? width : (flags & DI_DEFAULTSIZE) ? kDefaultIconSize : icon->Width();
     int h = height ? height : (flags & DI_DEFAULTSIZE) ? kDefaultIconSize : icon->Height();
-    const Mapping& m = dc->state.mapping;
-    POINT a = m.ToDevice(POINT{x, y}), b = m.ToDevice(POINT{x + w, y + h});
-    Extent target{a.x, a.y, b.x - a.x, b.y - a.y};
-    RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    Extent target = DeviceExtent(dc->state.mapping, x, y, w, h);
+    RECT box = Normalized(target);
     if (auto brush = flickerFreeBrush ? FindAs<Brush>(flickerFreeBrush, Kind::Brush) : nullptr) {
         Canvas canvas = CanvasOf(*dc);
         Spans area;
-        area.AddRect(box);
+        area.AddRect(box, canvas.area);
         PaintSpans(canvas, area, BrushInk(canvas, *dc, *brush), RopIndex(PATCOPY));
     }
     DrawIcon(*dc, *icon, target, flags);

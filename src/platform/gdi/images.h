@@ -15,6 +15,9 @@ std::string ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type);
 // screen's format; stretched to width x height when those are not zero.
 std::shared_ptr<Bitmap> BitmapFromDib(const DibFormat& format, const BYTE* bits, int width,
                                       int height, UINT flags);
+// An icon from an icon image: a DIB twice as high as the icon, its colour rows then a
+// 1-bit AND mask; null when the bytes do not hold one.
+std::shared_ptr<Icon> IconFromImage(const BYTE* data, size_t size);
 // Loads an icon resource (the group entry closest to the size) or a stock icon (null module).
 HICON LoadIconImage(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags);
 

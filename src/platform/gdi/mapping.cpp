@@ -4,6 +4,7 @@
 #include "device_context.h"
 #include "screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qd::gdi {
@@ -32,19 +33,21 @@ bool Scalable(int mode) {
 }
 
 // Isotropic mapping keeps one scale on both axes: the viewport extent shrinks on the axis
-// whose scale is larger, keeping its sign.
+// whose scale is larger, keeping its sign (and never reaching zero).
 void MakeIsotropic(Mapping& m) {
     if (m.mode != MM_ISOTROPIC || !m.windowExt.cx || !m.windowExt.cy)
         return;
     double sx = std::abs(double(m.viewportExt.cx) / m.windowExt.cx);
     double sy = std::abs(double(m.viewportExt.cy) / m.windowExt.cy);
     if (sx > sy) {
-        int cx = RoundDiv(int64_t(std::abs(m.windowExt.cx)) * std::abs(m.viewportExt.cy),
-                          std::abs(m.windowExt.cy));
+        int cx =
+            std::max(1, RoundDiv(int64_t(std::abs(m.windowExt.cx)) * std::abs(m.viewportExt.cy),
+                                 std::abs(m.windowExt.cy)));
         m.viewportExt.cx = m.viewportExt.cx < 0 ? -cx : cx;
     } else if (sy > sx) {
-        int cy = RoundDiv(int64_t(std::abs(m.windowExt.cy)) * std::abs(m.viewportExt.cx),
-                          std::abs(m.windowExt.cx));
+        int cy =
+            std::max(1, RoundDiv(int64_t(std::abs(m.windowExt.cy)) * std::abs(m.viewportExt.cx),
+                                 std::abs(m.windowExt.cx)));
         m.viewportExt.cy = m.viewportExt.cy < 0 ? -cy : cy;
     }
 }
@@ -73,9 +76,34 @@ template <class Fn> BOOL WithMapping(HDC handle, Fn fn) {
     return fn(dc->state.mapping);
 }
 
-template <class T> void Keep(T* out, const T& value) {
+// Hands a value out through a pointer the caller may leave null; TRUE.
+template <class T> BOOL Keep(T* out, const T& value) {
     if (out)
         *out = value;
+    return TRUE;
+}
+
+// Extents are kept only by the scalable modes, which refuse zero ones; like coordinates
+// they are kept within kCoordinateLimit.
+BOOL SetExtent(HDC dc, SIZE Mapping::*extent, int x, int y, LPSIZE previous) {
+    return WithMapping(dc, [&](Mapping& m) {
+        Keep(previous, m.*extent);
+        if (!Scalable(m.mode))
+            return TRUE;
+        if (x == 0 || y == 0) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        m.*extent = SIZE{std::clamp(x, -kCoordinateLimit, kCoordinateLimit),
+                         std::clamp(y, -kCoordinateLimit, kCoordinateLimit)};
+        MakeIsotropic(m);
+        return TRUE;
+    });
+}
+
+// An origin moved by an offset, saturating instead of overflowing.
+LONG Add(LONG a, int b) {
+    return LONG(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -85,17 +113,31 @@ int RoundDiv(int64_t n, int64_t d) {
         n = -n;
         d = -d;
     }
-    return static_cast<int>(n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d));
+    int64_t q = n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+    return int(std::clamp<int64_t>(q, -kCoordinateLimit, kCoordinateLimit));
 }
 
-POINT Mapping::ToDevice(POINT p) const {
-    return {RoundDiv(int64_t(p.x - windowOrg.x) * viewportExt.cx, windowExt.cx) + viewportOrg.x,
-            RoundDiv(int64_t(p.y - windowOrg.y) * viewportExt.cy, windowExt.cy) + viewportOrg.y};
+namespace {
+
+// origin' + (v - origin) * to / from, in 64 bits, kept within the limit.
+LONG MapAxis(int64_t v, LONG from0, LONG to0, LONG fromExt, LONG toExt) {
+    int64_t offset = std::clamp<int64_t>(v - from0, INT32_MIN, INT32_MAX);
+    int64_t scaled = RoundDiv(offset * toExt, fromExt);
+    return LONG(std::clamp<int64_t>(scaled + to0, -kCoordinateLimit, kCoordinateLimit));
+}
+
+} // namespace
+
+POINT Mapping::ToDevice(int64_t x, int64_t y) const {
+    x = std::clamp<int64_t>(x, INT32_MIN, INT32_MAX);
+    y = std::clamp<int64_t>(y, INT32_MIN, INT32_MAX);
+    return {MapAxis(x, windowOrg.x, viewportOrg.x, windowExt.cx, viewportExt.cx),
+            MapAxis(y, windowOrg.y, viewportOrg.y, windowExt.cy, viewportExt.cy)};
 }
 
 POINT Mapping::ToLogical(POINT p) const {
-    return {RoundDiv(int64_t(p.x - viewportOrg.x) * windowExt.cx, viewportExt.cx) + windowOrg.x,
-            RoundDiv(int64_t(p.y - viewportOrg.y) * windowExt.cy, viewportExt.cy) + windowOrg.y};
+    return {MapAxis(p.x, viewportOrg.x, windowOrg.x, viewportExt.cx, windowExt.cx),
+            MapAxis(p.y, viewportOrg.y, windowOrg.y, viewportExt.cy, windowExt.cy)};
 }
 
 RECT Mapping::ToDevice(const RECT& r) const {
@@ -146,33 +188,11 @@ int WINAPI GetMapMode(HDC handle) {
 }
 
 BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous) {
-    return WithMapping(dc, [&](Mapping& m) {
-        Keep(previous, m.windowExt);
-        if (!Scalable(m.mode))
-            return TRUE;
-        if (x == 0 || y == 0) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return FALSE;
-        }
-        m.windowExt = {x, y};
-        MakeIsotropic(m);
-        return TRUE;
-    });
+    return SetExtent(dc, &Mapping::windowExt, x, y, previous);
 }
 
 BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous) {
-    return WithMapping(dc, [&](Mapping& m) {
-        Keep(previous, m.viewportExt);
-        if (!Scalable(m.mode))
-            return TRUE;
-        if (x == 0 || y == 0) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return FALSE;
-        }
-        m.viewportExt = {x, y};
-        MakeIsotropic(m);
-        return TRUE;
-    });
+    return SetExtent(dc, &Mapping::viewportExt, x, y, previous);
 }
 
 BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) {
@@ -194,7 +214,7 @@ BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) {
 BOOL WINAPI OffsetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) {
     return WithMapping(dc, [&](Mapping& m) {
         Keep(previous, m.windowOrg);
-        m.windowOrg = {m.windowOrg.x + x, m.windowOrg.y + y};
+        m.windowOrg = {Add(m.windowOrg.x, x), Add(m.windowOrg.y, y)};
         return TRUE;
     });
 }
@@ -202,25 +222,25 @@ BOOL WINAPI OffsetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) {
 BOOL WINAPI OffsetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) {
     return WithMapping(dc, [&](Mapping& m) {
         Keep(previous, m.viewportOrg);
-        m.viewportOrg = {m.viewportOrg.x + x, m.viewportOrg.y + y};
+        m.viewportOrg = {Add(m.viewportOrg.x, x), Add(m.viewportOrg.y, y)};
         return TRUE;
     });
 }
 
 BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE extent) {
-    return WithMapping(dc, [&](Mapping& m) { return Keep(extent, m.windowExt), TRUE; });
+    return WithMapping(dc, [&](Mapping& m) { return Keep(extent, m.windowExt); });
 }
 
 BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE extent) {
-    return WithMapping(dc, [&](Mapping& m) { return Keep(extent, m.viewportExt), TRUE; });
+    return WithMapping(dc, [&](Mapping& m) { return Keep(extent, m.viewportExt); });
 }
 
 BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT origin) {
-    return WithMapping(dc, [&](Mapping& m) { return Keep(origin, m.windowOrg), TRUE; });
+    return WithMapping(dc, [&](Mapping& m) { return Keep(origin, m.windowOrg); });
 }
 
 BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT origin) {
-    return WithMapping(dc, [&](Mapping& m) { return Keep(origin, m.viewportOrg), TRUE; });
+    return WithMapping(dc, [&](Mapping& m) { return Keep(origin, m.viewportOrg); });
 }
 
 BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count) {

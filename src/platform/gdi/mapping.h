@@ -12,7 +12,10 @@ struct Mapping {
     SIZE windowExt{1, 1};
     SIZE viewportExt{1, 1};
 
-    POINT ToDevice(POINT logical) const;
+    // Points are mapped in 64 bits and kept within kCoordinateLimit, so that sums and
+    // differences of mapped coordinates cannot overflow.
+    POINT ToDevice(int64_t x, int64_t y) const;
+    POINT ToDevice(POINT logical) const { return ToDevice(logical.x, logical.y); }
     POINT ToLogical(POINT device) const;
     // A rectangle in device coordinates, normalised (left <= right, top <= bottom).
     RECT ToDevice(const RECT& logical) const;
@@ -25,7 +28,9 @@ struct Mapping {
     bool FlipsY() const { return (windowExt.cy < 0) != (viewportExt.cy < 0); }
 };
 
-// n / d rounded half away from zero (as MulDiv rounds).
+constexpr int kCoordinateLimit = 1 << 27;
+
+// n / d rounded half away from zero (as MulDiv rounds), kept within kCoordinateLimit.
 int RoundDiv(int64_t n, int64_t d);
 
 } // namespace qd::gdi

@@ -18,7 +18,7 @@ std::shared_ptr<Brush> BrushFromHandle(HBRUSH handle) {
 
 // Paints the runs with a brush by PATCOPY and journals the call.
 int FillCall(const char* name, HDC handle, const RECT* rect, HBRUSH brushHandle,
-             Spans (*shape)(const RECT& box, const Mapping& mapping)) {
+             Spans (*shape)(const RECT& box, const Mapping& mapping, const RECT& limit)) {
     auto dc = FindDc(handle);
     auto brush = dc ? BrushFromHandle(brushHandle) : nullptr;
     if (!brush)
@@ -29,7 +29,7 @@ int FillCall(const char* name, HDC handle, const RECT* rect, HBRUSH brushHandle,
     }
     RECT box = dc->state.mapping.ToDevice(*rect);
     Canvas canvas = CanvasOf(*dc);
-    PaintSpans(canvas, shape(box, dc->state.mapping), BrushInk(canvas, *dc, *brush),
+    PaintSpans(canvas, shape(box, dc->state.mapping, canvas.area), BrushInk(canvas, *dc, *brush),
                RopIndex(PATCOPY));
     DrawRecord record = RecordFor(name, *dc);
     record.rect = box;
@@ -39,22 +39,22 @@ int FillCall(const char* name, HDC handle, const RECT* rect, HBRUSH brushHandle,
     return 1;
 }
 
-Spans WholeBox(const RECT& box, const Mapping&) {
+Spans WholeBox(const RECT& box, const Mapping&, const RECT& limit) {
     Spans spans;
-    spans.AddRect(box);
+    spans.AddRect(box, limit);
     return spans;
 }
 
 // A border one logical unit wide.
-Spans BoxBorder(const RECT& box, const Mapping& mapping) {
+Spans BoxBorder(const RECT& box, const Mapping& mapping, const RECT& limit) {
     int w = std::max(1, mapping.DeviceWidth(1)), h = std::max(1, mapping.DeviceHeight(1));
     Spans spans;
     if (box.right <= box.left || box.bottom <= box.top)
         return spans;
-    spans.AddRect(RECT{box.left, box.top, box.right, box.top + h});
-    spans.AddRect(RECT{box.left, box.bottom - h, box.right, box.bottom});
-    spans.AddRect(RECT{box.left, box.top, box.left + w, box.bottom});
-    spans.AddRect(RECT{box.right - w, box.top, box.right, box.bottom});
+    spans.AddRect(RECT{box.left, box.top, box.right, box.top + h}, limit);
+    spans.AddRect(RECT{box.left, box.bottom - h, box.right, box.bottom}, limit);
+    spans.AddRect(RECT{box.left, box.top, box.left + w, box.bottom}, limit);
+    spans.AddRect(RECT{box.right - w, box.top, box.right, box.bottom}, limit);
     return spans;
 }
 
@@ -85,12 +85,12 @@ BOOL WINAPI DrawFocusRect(HDC handle, const RECT* rect) {
     }
     RECT box = dc->state.mapping.ToDevice(*rect);
     Spans dots;
-    BoxBorder(box, Mapping{}).ForEach([&](int y, int x0, int x1) {
+    Canvas canvas = CanvasOf(*dc);
+    BoxBorder(box, Mapping{}, canvas.area).ForEach([&](int y, int x0, int x1) {
         for (int x = x0; x < x1; ++x)
             if ((x + y) % 2 == 0)
                 dots.Add(y, x, x + 1);
     });
-    Canvas canvas = CanvasOf(*dc);
     PaintSpans(canvas, dots, SolidInk(canvas, RGB(255, 255, 255)), RopIndex(PATINVERT));
     DrawRecord record = RecordFor("DrawFocusRect", *dc);
     record.rect = box;

@@ -3,14 +3,23 @@
 
 #include "raster_op.h"
 
+#include <algorithm>
+
 namespace qd::gdi {
+namespace {
+
+// Wider pens would only cost time: they cover any surface the layer makes anyway.
+constexpr int kMaxPenWidth = 2048;
+
+} // namespace
 
 PenPaint PenOf(const DeviceContext& dc) {
     const Pen& pen = *dc.state.pen;
     PenPaint paint;
     paint.visible = pen.log.lopnStyle != PS_NULL;
     paint.color = PenColor(dc, pen);
-    paint.shape.width = std::max(1, dc.state.mapping.DeviceWidth(pen.log.lopnWidth.x));
+    paint.shape.width =
+        std::clamp(dc.state.mapping.DeviceWidth(pen.log.lopnWidth.x), 1, kMaxPenWidth);
     paint.shape.style = paint.shape.width > 1 ? PS_SOLID : int(pen.log.lopnStyle);
     paint.insideFrame = pen.log.lopnStyle == PS_INSIDEFRAME;
     return paint;

@@ -50,11 +50,11 @@ Spans RectangleOutline(const RECT& box, const PenPaint& pen, const RECT& limit) 
     Spans outline;
     int w = pen.shape.width;
     if (pen.insideFrame && w > 1) {
-        outline.AddRect(RECT{box.left, box.top, box.right, box.top + w});
-        outline.AddRect(RECT{box.left, box.bottom - w, box.right, box.bottom});
-        outline.AddRect(RECT{box.left, box.top + w, box.left + w, box.bottom - w});
-        outline.AddRect(RECT{box.right - w, box.top + w, box.right, box.bottom - w});
-        return outline.Clipped(limit);
+        outline.AddRect(RECT{box.left, box.top, box.right, box.top + w}, limit);
+        outline.AddRect(RECT{box.left, box.bottom - w, box.right, box.bottom}, limit);
+        outline.AddRect(RECT{box.left, box.top + w, box.left + w, box.bottom - w}, limit);
+        outline.AddRect(RECT{box.right - w, box.top + w, box.right, box.bottom - w}, limit);
+        return outline;
     }
     std::vector<POINT> path{{box.left, box.top},
                             {box.right - 1, box.top},
@@ -64,8 +64,8 @@ Spans RectangleOutline(const RECT& box, const PenPaint& pen, const RECT& limit) 
     return outline;
 }
 
-// A closed shape in a box: the interior with the brush, then the outline with the pen. With
-// no pen the interior loses its right and bottom edge, as on Windows.
+// A closed shape in a box: the interior with the brush, the outline with the pen, each
+// pixel painted once. With no pen the shape loses its right and bottom edge, as on Windows.
 template <class Interior, class Outline>
 BOOL BoxCall(const char* name, HDC handle, const RECT& logical, Interior interior,
              Outline outline) {
@@ -75,10 +75,12 @@ BOOL BoxCall(const char* name, HDC handle, const RECT& logical, Interior interio
     RECT box = dc->state.mapping.ToDevice(logical);
     RECT limit = DrawableArea(*dc);
     PenPaint pen = PenOf(*dc);
-    RECT inside = pen.visible ? box : RECT{box.left, box.top, box.right - 1, box.bottom - 1};
-    PaintWithBrush(*dc, interior(inside, limit));
+    Spans edge;
     if (pen.visible)
-        PaintWithPen(*dc, outline(box, pen, limit));
+        edge = outline(box, pen, limit);
+    RECT inside = pen.visible ? box : RECT{box.left, box.top, box.right - 1, box.bottom - 1};
+    PaintWithBrush(*dc, interior(inside, limit).Without(edge));
+    PaintWithPen(*dc, edge);
     DrawRecord record = ShapeRecord(name, *dc);
     record.rect = box;
     Journal(std::move(record));
@@ -128,8 +130,8 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
         "Rectangle", dc, RECT{left, top, right, bottom},
         [](const RECT& box, const RECT& limit) {
             Spans inside;
-            inside.AddRect(RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1});
-            return inside.Clipped(limit);
+            inside.AddRect(box, limit);
+            return inside;
         },
         RectangleOutline);
 }

@@ -13,9 +13,10 @@ void Spans::Add(int y, int x0, int x1) {
     normalized_ = false;
 }
 
-void Spans::AddRect(const RECT& rect) {
-    for (int y = rect.top; y < rect.bottom; ++y)
-        Add(y, rect.left, rect.right);
+void Spans::AddRect(const RECT& rect, const RECT& limit) {
+    int left = std::max(rect.left, limit.left), right = std::min(rect.right, limit.right);
+    for (int y = std::max(rect.top, limit.top); y < std::min(rect.bottom, limit.bottom); ++y)
+        Add(y, left, right);
 }
 
 void Spans::AddAll(const Spans& other) {
@@ -51,6 +52,23 @@ Spans Spans::Clipped(const RECT& rect) const {
             clipped.Add(y, std::max<int>(x0, rect.left), std::min<int>(x1, rect.right));
     });
     return clipped;
+}
+
+Spans Spans::Without(const Spans& other) const {
+    other.Normalize();
+    Spans rest;
+    ForEach([&](int y, int x0, int x1) {
+        auto row = other.rows_.find(y);
+        if (row != other.rows_.end())
+            for (auto& [c0, c1] : row->second) {
+                if (c1 <= x0 || c0 >= x1)
+                    continue;
+                rest.Add(y, x0, c0);
+                x0 = std::max(x0, c1);
+            }
+        rest.Add(y, x0, x1);
+    });
+    return rest;
 }
 
 void Spans::Normalize() const {

@@ -15,7 +15,8 @@ class Spans {
 public:
     // Adds the pixels x0 <= x < x1 of row y.
     void Add(int y, int x0, int x1);
-    void AddRect(const RECT& rect);
+    // Adds the pixels of rect that lie within limit.
+    void AddRect(const RECT& rect, const RECT& limit);
     void AddAll(const Spans& other);
     // Calls fn(y, x0, x1) for each merged run, rows top to bottom.
     template <class Fn> void ForEach(Fn fn) const {
@@ -29,6 +30,8 @@ public:
     // The smallest rectangle holding every pixel (empty when there is none).
     RECT Bounds() const;
     Spans Clipped(const RECT& rect) const;
+    // These pixels less those of other.
+    Spans Without(const Spans& other) const;
 
 private:
     void Normalize() const;

@@ -28,7 +28,7 @@ public:
     }
     void Rect(const RECT& r, COLORREF color) {
         Spans spans;
-        spans.AddRect(r);
+        spans.AddRect(r, Whole());
         Paint(spans, color);
     }
     void Disc(COLORREF fill, COLORREF edge) {

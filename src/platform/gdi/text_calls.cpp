@@ -17,6 +17,23 @@ HFONT NewFont(const LOGFONTW& log) {
     return Publish<HFONT>(font);
 }
 
+// ETO_OPAQUE: the caller's rectangle in the background colour.
+void FillBox(DeviceContext& dc, const RECT& box) {
+    Canvas canvas = CanvasOf(dc);
+    Spans area;
+    area.AddRect(box, canvas.area);
+    PaintSpans(canvas, area, SolidInk(canvas, dc.state.bkColor), RopIndex(PATCOPY));
+}
+
+// TA_UPDATECP: the current position moves past the text (back over it when right-aligned).
+void MovePosition(DeviceContext& dc, const RealizedFont& font, POINT reference, UINT align,
+                  int width) {
+    double shift = (align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -width : width;
+    POINT moved{LONG(std::lround(reference.x + font.Along().x * shift)),
+                LONG(std::lround(reference.y + font.Along().y * shift))};
+    dc.state.position = dc.state.mapping.ToLogical(moved);
+}
+
 BOOL TextCall(const char* name, HDC handle, int x, int y, UINT options, const RECT* rect,
               LPCWSTR text, UINT count, const INT* advances) {
     RealizedFont font;
@@ -38,23 +55,13 @@ BOOL TextCall(const char* name, HDC handle, int x, int y, UINT options, const RE
     std::optional<RECT> box;
     if (rect)
         box = mapping.ToDevice(*rect);
-    if (box && (options & ETO_OPAQUE)) {
-        Canvas canvas = CanvasOf(*dc);
-        Spans area;
-        area.AddRect(*box);
-        PaintSpans(canvas, area, SolidInk(canvas, dc->state.bkColor), RopIndex(PATCOPY));
-    }
+    if (box && (options & ETO_OPAQUE))
+        FillBox(*dc, *box);
     const RECT* clip = box && (options & ETO_CLIPPED) ? &*box : nullptr;
     DrawRecord record = RecordFor(name, *dc);
     record.rect = DrawRun(*dc, font, run, origin, dc->state.bkMode == OPAQUE, clip);
-    if (align & TA_UPDATECP) {
-        double shift = (align & TA_CENTER) == TA_CENTER ? 0
-                       : (align & TA_RIGHT)             ? -run.width
-                                                        : run.width;
-        POINT moved{LONG(std::lround(reference.x + font.Along().x * shift)),
-                    LONG(std::lround(reference.y + font.Along().y * shift))};
-        dc->state.position = mapping.ToLogical(moved);
-    }
+    if (align & TA_UPDATECP)
+        MovePosition(*dc, font, reference, align, run.width);
     record.flags = options;
     record.text.assign(chars);
     AddFont(record, *dc);

@@ -202,6 +202,15 @@ TEST_F(BitmapsTest, DeviceCapsDescribeTheScreen) {
     DeleteDC(info);
 }
 
+TEST_F(BitmapsTest, Gdi32IsThisLibrary) {
+    HMODULE gdi = LoadLibraryW(u"GDI32.DLL");
+    ASSERT_NE(gdi, nullptr);
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(gdi, "BitBlt")),
+              reinterpret_cast<void*>(&BitBlt));
+    EXPECT_NE(GetProcAddress(gdi, "CreateDIBSection"), nullptr);
+    FreeLibrary(gdi);
+}
+
 TEST_F(BitmapsTest, GetDibitsReadsABitmapAsTopDownRows) {
     HDC screen = CreateDCW(u"DISPLAY", nullptr, nullptr, nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 2, 2);

@@ -2,6 +2,10 @@
 // library can hand out device contexts that draw on them (GetDC, BeginPaint, the DC of
 // WM_DRAWITEM). The window handle is only a key here; the gdi library never calls the user
 // library. Used by the user library, the host and the tests, never by the deliverables.
+//
+// The stock icons of the system are the gdi library's too: LoadImageW(nullptr, IDI_...,
+// IMAGE_ICON, 0, 0, LR_SHARED) gives them, so LoadIconW(nullptr, IDI_...) can answer with
+// that; DrawIconEx draws them.
 #pragma once
 
 #include <windows.h>

@@ -1,0 +1,125 @@
+#include "job_info_file.h"
+
+#include "module_entry.h"
+
+#include <common/code_page_text.h>
+#include <common/notify_print_job.h>
+#include <common/text_cut.h>
+#include <common/xpp_info_record.h>
+
+#include <winspool.h>
+
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr size_t kDocumentChars = 80;
+constexpr size_t kUserBufferChars = 260;
+
+// One spooler information block, asked for its size first; null when it cannot be read or
+// the memory for it cannot be had.
+template <typename Query> std::unique_ptr<BYTE[]> SpoolerInfo(Query query) {
+    DWORD needed = 0;
+    query(nullptr, 0, &needed);
+    if (needed == 0)
+        return nullptr;
+    std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[needed]);
+    if (!buffer || !query(buffer.get(), needed, &needed))
+        return nullptr;
+    return buffer;
+}
+
+// Replaces a UTF-16 field of `capacity` units with a text, cut without splitting a pair;
+// the rest of the field is zero.
+void CopyWide(WCHAR* field, size_t capacity, const WCHAR* text) {
+    std::memset(field, 0, capacity * sizeof(WCHAR));
+    size_t length = text ? Utf16CutLength(text, lstrlenW(text), capacity - 1) : 0;
+    if (length)
+        std::memcpy(field, text, length * sizeof(WCHAR));
+}
+
+// The logged-on user's name, and the notification library told of the job with the
+// printer's name.
+void CollectUserAndNotify(HANDLE printer, WCHAR* userName, size_t userCapacity,
+                          DriverJobId* jobId) {
+    WCHAR user[kUserBufferChars] = {};
+    DWORD size = kUserBufferChars;
+    if (GetUserNameW(user, &size))
+        CopyWide(userName, userCapacity, user);
+    auto info = SpoolerInfo([&](LPBYTE buffer, DWORD bytes, LPDWORD needed) {
+        return GetPrinterW(printer, 2, buffer, bytes, needed);
+    });
+    const auto* printerInfo = reinterpret_cast<const PRINTER_INFO_2W*>(info.get());
+    if (printerInfo && printerInfo->pPrinterName)
+        NotifyPrintJob(SpoolHookModule(), printerInfo->pPrinterName, jobId, kNotifyVersionSpooler);
+}
+
+// The job's document name and, when the spooler knows it, the job's own user in place of
+// the logged-on one.
+void ReadJobNames(HANDLE printer, DWORD jobId, WCHAR* document, size_t documentCapacity,
+                  WCHAR* userName, size_t userCapacity) {
+    auto info = SpoolerInfo([&](LPBYTE buffer, DWORD bytes, LPDWORD needed) {
+        return GetJobW(printer, jobId, 2, buffer, bytes, needed);
+    });
+    const auto* jobInfo = reinterpret_cast<const JOB_INFO_2W*>(info.get());
+    if (!jobInfo)
+        return;
+    CopyWide(document, documentCapacity, jobInfo->pDocument);
+    if (jobInfo->pUserName && *jobInfo->pUserName)
+        CopyWide(userName, userCapacity, jobInfo->pUserName);
+}
+
+void FillNames(XppInfoRecord& record, const WCHAR* document) {
+    size_t documentLength = lstrlenW(document);
+    record.CutLength = JobNameCutLength(document, documentLength, CP_ACP);
+    WideToCodePage(document, documentLength, CP_UTF8, record.JobName, sizeof record.JobName - 1);
+    WideToCodePage(record.UserName, lstrlenW(record.UserName), CP_UTF8, record.UserNameUtf8,
+                   sizeof record.UserNameUtf8 - 1);
+}
+
+// The Windows folder, "\System32\" and the file name, at most 259 characters.
+bool InfoFilePath(WCHAR* folder, WCHAR* path) {
+    UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    constexpr WCHAR kSystemFolder[] = u"\\System32\\";
+    if (length == 0 || length + lstrlenW(kSystemFolder) + lstrlenW(kXppInfoFileName) >= MAX_PATH)
+        return false;
+    lstrcatW(folder, kSystemFolder);
+    lstrcpyW(path, folder);
+    lstrcatW(path, kXppInfoFileName);
+    return true;
+}
+
+// Writes the record to a new file beside the job-information file and renames it over
+// that file, so that a reader sees the old record or the new one, never a part.
+void StoreRecord(SplJobHandle& job, const XppInfoRecord& record) {
+    WCHAR folder[MAX_PATH], path[MAX_PATH], temporary[MAX_PATH];
+    if (!InfoFilePath(folder, path) || !GetTempFileNameW(folder, u"XPP", 0, temporary))
+        return;
+    job.InfoFile = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool stored = false;
+    if (job.InfoFile != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        stored = WriteFile(job.InfoFile, &record, sizeof record, &written, nullptr) &&
+                 written == sizeof record;
+        stored = CloseHandle(job.InfoFile) && stored;
+    }
+    job.InfoFile = nullptr;
+    if (!stored || !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING))
+        DeleteFileW(temporary);
+}
+
+} // namespace
+
+void WriteJobInfoFile(SplJobHandle& job) {
+    XppInfoRecord record;
+    std::memset(&record, 0, sizeof record);
+    CollectUserAndNotify(job.Printer, record.UserName, ARRAYSIZE(record.UserName), &record.JobId);
+    ClearUserInfoBlock(&record.UserInfo, job.Printer);
+    WCHAR document[kDocumentChars + 1] = {};
+    ReadJobNames(job.Printer, job.JobId, document, ARRAYSIZE(document), record.UserName,
+                 ARRAYSIZE(record.UserName));
+    FillNames(record, document);
+    StoreRecord(job, record);
+}
