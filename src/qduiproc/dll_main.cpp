@@ -1,4 +1,6 @@
 // Entry routine of QDUIPROC.DLL.
-#include <windows.h>
+#include "settings/module_attach.h"
 
-QD_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+QD_EXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    return ModuleAttachDetach(instance, reason);
+}

@@ -110,6 +110,10 @@ typedef struct _OEMUIPSPARAM {
 
 #define DM_NOPERMISSION 0x00000020
 
+// ---- rendering plug-ins ------------------------------------------------------------------------
+// The version a rendering plug-in gives its hook table (DRVENABLEDATA iDriverVersion).
+#define PRINTER_OEMINTF_VERSION 0x00010000
+
 // ---- rendering plug-ins: PostScript injection points ----------------------------------------
 #define PSINJECT_BEGINSTREAM 1
 #define PSINJECT_PSADOBE 2

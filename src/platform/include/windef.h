@@ -74,6 +74,7 @@ typedef INT* LPINT;
 typedef UINT* PUINT;
 typedef ULONG* PULONG;
 typedef SHORT* PSHORT;
+typedef USHORT* PUSHORT;
 typedef SIZE_T* PSIZE_T;
 typedef ULONG_PTR* PULONG_PTR;
 typedef DWORD_PTR* PDWORD_PTR;

@@ -259,6 +259,12 @@ static_assert(offsetof(DEVMODEW, dmMediaType) == 196);
 #define DC_MEDIATYPENAMES 34
 #define DC_MEDIATYPES 35
 
+// DC_TRUETYPE answers.
+#define DCTT_BITMAP 0x00000001L
+#define DCTT_DOWNLOAD 0x00000002L
+#define DCTT_SUBDEV 0x00000004L
+#define DCTT_DOWNLOAD_OUTLINE 0x00000008L
+
 // ==== drawing ================================================================================
 
 #define CLR_INVALID 0xFFFFFFFF

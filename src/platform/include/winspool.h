@@ -273,6 +273,11 @@ BOOL WINAPI EndDocPrinter(HANDLE printer);
 BOOL WINAPI AbortPrinter(HANDLE printer);
 BOOL WINAPI GetJobW(HANDLE printer, DWORD jobId, DWORD level, LPBYTE buffer, DWORD size,
                     LPDWORD needed);
+// Port configuration: a call on a handle that OpenPrinterW gave for ",XcvPort <port>". FALSE
+// only when the call cannot be made; the monitor's answer is in *status.
+BOOL WINAPI XcvDataW(HANDLE xcv, PCWSTR dataName, PBYTE input, DWORD inputSize, PBYTE output,
+                     DWORD outputSize, PDWORD needed, PDWORD status);
+
 BOOL WINAPI EnumJobsW(HANDLE printer, DWORD firstJob, DWORD count, DWORD level, LPBYTE buffer,
                       DWORD size, LPDWORD needed, LPDWORD returned);
 

@@ -1,7 +1,6 @@
 // Code-page calls: GetACP and its kin, lead bytes, and the conversions between the code
 // pages and UTF-16 with Windows' answers for sizes, small buffers and default characters.
-#include "code_page_tables.h"
-#include "machine.h"
+#include <machine/code_page_text.h>
 
 #include <qd/platform.h>
 
@@ -9,62 +8,9 @@
 #include <qd/win32_result.h>
 
 using qd::Fail;
-using namespace qd::kernel;
+using namespace qd::machine;
 
 namespace {
-
-// Decodes bytes of a table's code page; false when a byte sequence names no character and
-// the caller asked for an error then.
-bool DecodeBytes(const CodePageTable& table, std::string_view in, bool strict,
-                 std::u16string& out) {
-    for (size_t i = 0; i < in.size(); ++i) {
-        auto b = static_cast<BYTE>(in[i]);
-        if (!table.IsLeadByte(b)) {
-            out += table.Decode(b);
-            continue;
-        }
-        char16_t c = i + 1 < in.size() ? table.Decode(b, static_cast<BYTE>(in[i + 1])) : 0;
-        if (c == 0 && strict)
-            return false;
-        out += c ? c : table.unicodeDefault;
-        // A trail byte below 0x40 cannot belong to the lead byte: it stands on its own.
-        if (i + 1 < in.size() && (c != 0 || static_cast<BYTE>(in[i + 1]) >= 0x40))
-            ++i;
-    }
-    return true;
-}
-
-bool IsSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
-
-// Encodes UTF-16 into a table's code page; characters it lacks become the default
-// character.
-void EncodeText(const CodePageTable& table, std::u16string_view in, std::string_view fallback,
-                bool& usedDefault, std::string& out) {
-    for (char16_t c : in) {
-        uint16_t bytes;
-        if (IsSurrogate(c) || !table.Encode(c, bytes)) {
-            out += fallback;
-            usedDefault = true;
-        } else if (bytes > 0xFF) {
-            out += static_cast<char>(bytes >> 8);
-            out += static_cast<char>(bytes & 0xFF);
-        } else {
-            out += static_cast<char>(bytes);
-        }
-    }
-}
-
-// The default character to use: the caller's (one character, two bytes for a lead byte)
-// or the code page's.
-std::string DefaultCharacter(const CodePageTable& table, LPCSTR given) {
-    if (!given || !*given)
-        return std::string(1, static_cast<char>(table.info.DefaultChar[0]));
-    if (table.IsLeadByte(static_cast<BYTE>(given[0])) && given[1])
-        return std::string(given, 2);
-    return std::string(1, given[0]);
-}
 
 bool IsValidUtf16(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -91,24 +37,6 @@ template <typename Char> int Deliver(const std::basic_string<Char>& text, Char* 
 }
 
 } // namespace
-
-namespace qd {
-
-std::string ToAnsi(std::u16string_view text) {
-    std::string out;
-    const CodePageTable* table = CodePageTableFor(CP_ACP);
-    bool usedDefault = false;
-    EncodeText(*table, text, DefaultCharacter(*table, nullptr), usedDefault, out);
-    return out;
-}
-
-std::u16string FromAnsi(std::string_view text) {
-    std::u16string out;
-    DecodeBytes(*CodePageTableFor(CP_ACP), text, false, out);
-    return out;
-}
-
-} // namespace qd
 
 extern "C" {
 

@@ -8,7 +8,6 @@
 
 namespace qd::kernel {
 
-UINT AnsiCodePage();
 OsVersion CurrentOsVersion();
 DWORD VersionQueryFailure();
 LCID UserLocale();
@@ -20,9 +19,7 @@ std::optional<SYSTEMTIME> FixedClock();
 // True when this persisted write is the one FailNthPersistedWrite chose to fail.
 bool NextPersistedWriteFails();
 
-// Whether the platform can convert this code page (code_pages.cpp) and knows this locale
-// (locale.cpp); the setters refuse anything else.
-bool IsConvertibleCodePage(UINT codePage);
+// Whether the platform knows this locale (locale.cpp); the setter refuses anything else.
 bool IsKnownLocale(LCID locale);
 
 } // namespace qd::kernel

@@ -2,6 +2,8 @@
 // Windows would take them from the installation.
 #include "machine.h"
 
+#include <machine/code_page_tables.h>
+
 #include <qd/platform.h>
 
 #include <pwd.h>
@@ -14,7 +16,6 @@ namespace qd {
 namespace {
 
 constexpr LCID kDefaultLocale = 0x0409;
-constexpr UINT kDefaultCodePage = 1252;
 constexpr size_t kComputerNameMax = 15;
 
 std::u16string HostUserName() {
@@ -34,7 +35,6 @@ std::u16string HostComputerName() {
 }
 
 struct Settings {
-    UINT codePage = kDefaultCodePage;
     OsVersion version = Windows10();
     DWORD versionFailure = 0;
     LCID locale = kDefaultLocale;
@@ -91,10 +91,7 @@ OsVersion Windows10() {
 }
 
 bool SetAnsiCodePage(UINT codePage) {
-    if (!kernel::IsConvertibleCodePage(codePage))
-        return false;
-    Locked([&](Settings& s) { s.codePage = codePage; });
-    return true;
+    return machine::SetAnsiCodePage(codePage);
 }
 
 void SetOsVersion(const OsVersion& version) {
@@ -156,15 +153,13 @@ void ResetMachineSettings() {
         s = Settings{};
         return SettingsResetHandlers();
     });
+    machine::ResetAnsiCodePage();
     for (auto& reset : handlers)
         reset();
 }
 
 namespace kernel {
 
-UINT AnsiCodePage() {
-    return Locked([](Settings& s) { return s.codePage; });
-}
 OsVersion CurrentOsVersion() {
     return Locked([](Settings& s) { return s.version; });
 }

@@ -4,6 +4,8 @@
 #include "machine.h"
 #include "registry_hives.h"
 
+#include <machine/registry_hive_file.h>
+
 #include <qd/platform.h>
 
 #include <cstring>
@@ -48,7 +50,7 @@ LONG Resolve(HKEY handle, OpenKey& key) {
         return ERROR_SUCCESS;
     }
     if (handle == HKEY_LOCAL_MACHINE) {
-        key = {MachineHivePath(), {}, KEY_ALL_ACCESS};
+        key = {qd::machine::MachineHivePath(), {}, KEY_ALL_ACCESS};
         return ERROR_SUCCESS;
     }
     std::lock_guard guard(RegistryLock());

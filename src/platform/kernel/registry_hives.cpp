@@ -2,6 +2,8 @@
 // files.
 #include "registry_hives.h"
 
+#include <machine/registry_hive_file.h>
+
 #include <qd/platform.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 
 namespace qd::kernel {
 namespace {
-
-constexpr int kHiveFormat = 1;
 
 bool LessNoCase(std::u16string_view a, std::u16string_view b) {
     return std::lexicographical_compare(
@@ -78,8 +78,9 @@ Hive& LoadHive(const std::string& path) {
     if (read == ERROR_FILE_NOT_FOUND)
         return hive;
     auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (read != ERROR_SUCCESS || json.is_discarded() || json.value("format", 0) != kHiveFormat ||
-        !json.contains("root") || !KeyFromJson(json["root"], hive.root))
+    if (read != ERROR_SUCCESS || json.is_discarded() ||
+        json.value("format", 0) != machine::kHiveFormat || !json.contains("root") ||
+        !KeyFromJson(json["root"], hive.root))
         hive.loadError = ERROR_BADDB;
     return hive;
 }
@@ -126,10 +127,6 @@ void RegKey::Touch() {
     GetSystemTimeAsFileTime(&written);
 }
 
-std::string MachineHivePath() {
-    return StateRoot() + "/registry/machine.json";
-}
-
 std::string UserHivePath(const std::u16string& user) {
     return StateRoot() + "/registry/users/" + StateFileName(user) + ".json";
 }
@@ -152,7 +149,7 @@ LONG WithHive(const std::string& path, bool write,
     LONG result = action(copy, changed);
     if (result != ERROR_SUCCESS || !changed)
         return result;
-    nlohmann::json json = {{"format", kHiveFormat}, {"root", KeyToJson(copy)}};
+    nlohmann::json json = {{"format", machine::kHiveFormat}, {"root", KeyToJson(copy)}};
     if (DWORD written = ReplaceStateFile(path, json.dump(1)))
         return static_cast<LONG>(written);
     hive.root = std::move(copy);

@@ -26,7 +26,6 @@ struct RegKey {
     void Touch(); // the last write time is now
 };
 
-std::string MachineHivePath();
 std::string UserHivePath(const std::u16string& user);
 
 // Runs an action on the root key of a hive under the registry lock. Reading actions leave

@@ -1,6 +1,6 @@
 // State files under the root: atomic replacement (temporary file, flush, rename) with the
-// persisted-write fault of the machine settings, whole-file reads, and file names for
-// names that compare without regard to case.
+// persisted-write fault of the machine settings, and file names for names that compare
+// without regard to case.
 #include "errno_map.h"
 #include "machine.h"
 
@@ -83,22 +83,6 @@ DWORD RemoveStateFile(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
     SyncFolder(std::filesystem::path(path).parent_path().string());
-    return ERROR_SUCCESS;
-}
-
-DWORD ReadStateFile(const std::string& path, std::string& bytes) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT;
-    std::string content;
-    char chunk[65536];
-    ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
-        content.append(chunk, n > 0 ? static_cast<size_t>(n) : 0);
-    close(fd);
-    if (n < 0)
-        return ERROR_READ_FAULT;
-    bytes = std::move(content);
     return ERROR_SUCCESS;
 }
 

@@ -1,7 +1,7 @@
 // The string calls of kernel and user: lengths, copies, comparisons, case and character
 // steps. Comparisons are ordinal (by code unit, after case folding for the i forms); the
 // ANSI forms work on the ANSI code page, double-byte characters included.
-#include "code_page_tables.h"
+#include <machine/code_page_tables.h>
 
 #include <qd/platform.h>
 
@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-using namespace qd::kernel;
+using namespace qd::machine;
 
 namespace {
 

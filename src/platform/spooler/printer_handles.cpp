@@ -5,6 +5,7 @@
 #include "jobs.h"
 #include "print_processors.h"
 #include "printer_handles.h"
+#include "xcv_ports.h"
 
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
@@ -79,6 +80,12 @@ BOOL Open(std::u16string_view name, LPHANDLE result, const std::u16string* datat
     std::lock_guard guard(SpoolerLock());
     PrinterHandle handle;
     std::u16string_view local = LocalName(name, handle.server);
+    if (!handle.server && ParseXcvPortName(local, &handle.xcvPort)) {
+        handle.xcvMonitor = PortMonitorOf(handle.xcvPort);
+        if (handle.xcvMonitor.empty())
+            return Fail(ERROR_INVALID_PRINTER_NAME); // no monitor serves the port
+        handle.server = true; // the port's monitor, opened with the server's rights
+    }
     const PrinterRecord* printer = handle.server ? nullptr : FindPrinter(local);
     if (!handle.server && !printer)
         return Fail(ERROR_INVALID_PRINTER_NAME);

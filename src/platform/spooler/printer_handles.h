@@ -13,6 +13,8 @@ struct PrinterHandle {
     std::u16string datatype;   // the caller's default datatype, when given
     std::vector<BYTE> devmode; // the caller's default DEVMODE, when given
     DWORD job = 0;             // the document started on this handle
+    std::u16string xcvPort;    // an Xcv handle: the port it configures, and its monitor
+    std::u16string xcvMonitor;
 };
 
 HANDLE AddPrinterHandle(PrinterHandle handle);

@@ -1,6 +1,6 @@
 // The titles of the property pages: the first text of the page's section in the
 // capability file.
-#include "devcap_file.h"
+#include "sibling_file.h"
 
 #include <common/page_title.h>
 
@@ -13,11 +13,11 @@ BOOL CopyPageTitle(HMODULE module, LPCSTR section, LPWSTR title, DWORD chars) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    DevCapFile file;
-    if (!LoadDevCapFile(module, &file))
+    FileBlock file;
+    if (!ReadSiblingFile(module, kDevCapFileName, &file))
         return FALSE;
-    BOOL found = qd::CopyFirstCapText(DevCapImage(file), section, title, chars);
-    FreeDevCapFile(&file);
+    BOOL found = qd::CopyFirstCapText(CapImageOf(file), section, title, chars);
+    FreeFileBlock(&file);
     if (!found)
         SetLastError(ERROR_NOT_FOUND);
     return found;

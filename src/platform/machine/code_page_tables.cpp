@@ -2,15 +2,13 @@
 // trail byte pair and each character of the Basic Multilingual Plane is converted once.
 #include "code_page_tables.h"
 
-#include "machine.h"
-
 #include <iconv.h>
 
 #include <map>
 #include <memory>
 #include <mutex>
 
-namespace qd::kernel {
+namespace qd::machine {
 namespace {
 
 struct LeadRanges {
@@ -195,4 +193,4 @@ bool IsConvertibleCodePage(UINT codePage) {
            CodePageTableFor(codePage) != nullptr;
 }
 
-} // namespace qd::kernel
+} // namespace qd::machine

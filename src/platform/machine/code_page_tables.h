@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qd::kernel {
+namespace qd::machine {
 
 class CodePageTable {
 public:
@@ -39,5 +39,13 @@ private:
 const CodePageTable* CodePageTableFor(UINT codePage);
 // The OEM code page that goes with an ANSI code page.
 UINT OemCodePageFor(UINT ansiCodePage);
+// Whether the platform can convert this code page.
+bool IsConvertibleCodePage(UINT codePage);
 
-} // namespace qd::kernel
+// The machine's ANSI code page (1252 until set): one setting for the kernel's calls and the
+// engine's conversions. Setting refuses a code page the platform cannot convert.
+UINT AnsiCodePage();
+bool SetAnsiCodePage(UINT codePage);
+void ResetAnsiCodePage();
+
+} // namespace qd::machine

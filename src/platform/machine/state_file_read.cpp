@@ -1,0 +1,27 @@
+// Whole-file reads of state files, for the kernel's and the engine's readers.
+#include <qd/persistence.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace qd {
+
+DWORD ReadStateFile(const std::string& path, std::string& bytes) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT;
+    std::string content;
+    char chunk[65536];
+    ssize_t n;
+    while ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
+        content.append(chunk, n > 0 ? static_cast<size_t>(n) : 0);
+    close(fd);
+    if (n < 0)
+        return ERROR_READ_FAULT;
+    bytes = std::move(content);
+    return ERROR_SUCCESS;
+}
+
+} // namespace qd

@@ -1,0 +1,73 @@
+#include "text_tables.h"
+
+#include <common/bounded_text.h>
+
+#include <cstring>
+#include <iterator>
+
+char DefaultEasySetName[64];
+WCHAR NoMatchEasySetText[kTextChars];
+WCHAR NoPrinterFontText[kTextChars];
+WCHAR VersionLineText[kTextChars];
+
+namespace {
+
+constexpr size_t kMaxTextRows = 24;
+constexpr size_t kMaxTextTables = 24;
+
+struct TextTable {
+    const char* section;
+    TextTableEntry rows[kMaxTextRows + 1];
+};
+
+TextTable TextTables[kMaxTextTables];
+
+constexpr size_t SlotsBefore(size_t table) {
+    size_t slots = 0;
+    for (size_t i = 0; i < table; ++i)
+        slots += qd::kMessageTables[i].slots;
+    return slots;
+}
+
+constexpr size_t kMessageSlots = SlotsBefore(std::size(qd::kMessageTables));
+static_assert(std::size(qd::kMessageTables) == kMessageTableCount);
+
+WCHAR MessageSlots[kMessageSlots][kMessageSlotChars];
+
+void FillBuiltIn(TextTable& table, const qd::TextTableSpec& spec) {
+    table.section = spec.section;
+    for (TextTableEntry& row : table.rows)
+        row = TextTableEntry{};
+    for (size_t i = 0; i < spec.rows.size() && i < kMaxTextRows; ++i) {
+        table.rows[i].control = spec.rows[i].control;
+        table.rows[i].second = spec.rows[i].second;
+        CopyBoundedText(table.rows[i].keyword, spec.rows[i].keyword);
+    }
+}
+
+} // namespace
+
+TextTableEntry* FindTextTable(const char* section) {
+    for (TextTable& table : TextTables)
+        if (table.section && strcmp(table.section, section) == 0)
+            return table.rows;
+    return nullptr;
+}
+
+WCHAR* MessageSlot(MessageTableId table, uint32_t number) {
+    if (table < 0 || table >= kMessageTableCount || number >= qd::kMessageTables[table].slots)
+        return nullptr;
+    return MessageSlots[SlotsBefore(table) + number];
+}
+
+void ResetTextTables() {
+    size_t n = 0;
+    for (const qd::TextTableSpec& spec : qd::TextTableSpecs())
+        if (n < kMaxTextTables)
+            FillBuiltIn(TextTables[n++], spec);
+    memset(MessageSlots, 0, sizeof MessageSlots);
+    CopyBoundedText(DefaultEasySetName, "Default");
+    CopyBoundedText(NoMatchEasySetText, u"Untitled");
+    CopyBoundedText(NoPrinterFontText, u"<Not use>");
+    CopyBoundedText(VersionLineText, u"Version");
+}
