@@ -39,7 +39,7 @@ DWORD UserKeyStore::Open(LPCWSTR maker, LPCWSTR printerName, bool create) {
     if (create)
         return RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
-    return RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ | KEY_WRITE, &key_);
+    return RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key_);
 }
 
 DWORD UserKeyStore::Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) {

@@ -38,9 +38,9 @@ public:
     UserKeyStore(const UserKeyStore&) = delete;
     UserKeyStore& operator=(const UserKeyStore&) = delete;
 
-    // Opens (or, with `create`, creates) "Software\<maker>\<printer>" under HKEY_CURRENT_USER,
-    // the printer named by what follows the last backslash of its name. ERROR_SUCCESS or the
-    // error.
+    // Opens "Software\<maker>\<printer>" under HKEY_CURRENT_USER to read it, or with `create`
+    // creates or opens it to change it; the printer is named by what follows the last
+    // backslash of its name. ERROR_SUCCESS or the error.
     DWORD Open(LPCWSTR maker, LPCWSTR printerName, bool create);
 
     DWORD Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) override;
