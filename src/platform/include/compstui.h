@@ -150,6 +150,9 @@ typedef struct _OPTITEM {
 #define DMPUB_USER 100
 
 // ---- pages and the sheet ------------------------------------------------------------------
+// DLGPAGE.DlgTemplateID of the framework's own tree page.
+#define DP_STD_TREEVIEWPAGE 0xFFFF
+
 typedef struct _DLGPAGE {
     WORD cbSize;
     WORD Flags;
@@ -307,6 +310,18 @@ typedef struct _INSERTPSUIPAGE_INFO {
 #define CPSUI_OK 1
 #define CPSUI_RESTARTWINDOWS 2
 #define CPSUI_REBOOTSYSTEM 3
+
+extern "C" {
+
+// Runs a property sheet whose pages the page provider adds (PROPSHEETUI_REASON_INIT); the
+// sheet's outcome (CPSUI_OK, CPSUI_CANCEL, ...) goes to *pResult. Answers a positive value, or
+// ERR_CPSUI_GETLASTERROR when the sheet could not be shown.
+LONG_PTR WINAPI CommonPropertySheetUIW(HWND hWndOwner, PFNPROPSHEETUI pfnPropSheetUI, LPARAM lParam,
+                                       LPDWORD pResult);
+
+} // extern "C"
+
+#define ERR_CPSUI_GETLASTERROR (-1)
 
 // Structures the framework and its callers exchange by layout.
 static_assert(sizeof(OPTPARAM) == 48);

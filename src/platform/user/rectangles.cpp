@@ -1,0 +1,87 @@
+// Rectangle arithmetic.
+#include <windows.h>
+
+#include <algorithm>
+
+extern "C" {
+
+BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom) {
+    if (!rect)
+        return FALSE;
+    *rect = RECT{left, top, right, bottom};
+    return TRUE;
+}
+
+BOOL WINAPI SetRectEmpty(LPRECT rect) {
+    return SetRect(rect, 0, 0, 0, 0);
+}
+
+BOOL WINAPI CopyRect(LPRECT to, const RECT* from) {
+    if (!to || !from)
+        return FALSE;
+    *to = *from;
+    return TRUE;
+}
+
+BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy) {
+    if (!rect)
+        return FALSE;
+    rect->left -= dx;
+    rect->top -= dy;
+    rect->right += dx;
+    rect->bottom += dy;
+    return TRUE;
+}
+
+BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
+    if (!rect)
+        return FALSE;
+    rect->left += dx;
+    rect->top += dy;
+    rect->right += dx;
+    rect->bottom += dy;
+    return TRUE;
+}
+
+BOOL WINAPI IsRectEmpty(const RECT* rect) {
+    return !rect || rect->right <= rect->left || rect->bottom <= rect->top;
+}
+
+BOOL WINAPI EqualRect(const RECT* a, const RECT* b) {
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
+           a->bottom == b->bottom;
+}
+
+BOOL WINAPI PtInRect(const RECT* rect, POINT point) {
+    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
+           point.y < rect->bottom;
+}
+
+BOOL WINAPI IntersectRect(LPRECT out, const RECT* a, const RECT* b) {
+    if (!out || !a || !b)
+        return FALSE;
+    RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+           std::min(a->bottom, b->bottom)};
+    if (IsRectEmpty(&r)) {
+        *out = RECT{};
+        return FALSE;
+    }
+    *out = r;
+    return TRUE;
+}
+
+BOOL WINAPI UnionRect(LPRECT out, const RECT* a, const RECT* b) {
+    if (!out || !a || !b)
+        return FALSE;
+    if (IsRectEmpty(a)) {
+        *out = IsRectEmpty(b) ? RECT{} : *b;
+    } else if (IsRectEmpty(b)) {
+        *out = *a;
+    } else {
+        *out = RECT{std::min(a->left, b->left), std::min(a->top, b->top),
+                    std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
+    }
+    return !IsRectEmpty(out);
+}
+
+} // extern "C"
