@@ -36,7 +36,7 @@ const Deliverable kDeliverables[] = {
       "MIB_MrkSupRequest", "MIB_OverlayRequest", "MIB_FreeOverlayInfo", "MIB_ProfileRequest",
       "MIB_FreeProfileInfo", "MIB_ModelCheckInfo", "MIB_OptionReqInfo", "MIB_MrkSupReqInfo",
       "MIB_OvlReqInfo", "MIB_CMProfReqInfo"},
-     {"DrawPrinterView"}},
+     {}},
     {"QDUIPLUG.DLL",
      {"DllGetClassObject", "DllCanUnloadNow"},
      {"DllGetClassObject", "DllCanUnloadNow"}},
