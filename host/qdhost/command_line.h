@@ -1,0 +1,50 @@
+// The command line of one qdhost command: its options and arguments as the command declares
+// them, parsed with one clear message for every mistake, and the command's help text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qdhost {
+
+struct OptionSpec {
+    std::string name;      // "--copies"
+    std::string shortName; // "-o", or empty
+    std::string valueName; // "N"; empty for an option that takes no value
+    std::string help;      // one line
+    bool repeatable = false;
+};
+
+struct CommandSpec {
+    std::string name;                       // "print"
+    std::vector<std::string> argumentNames; // "NAME", "[INPUT]": optional ones in brackets
+    std::string summary;                    // one line, for the program's list of commands
+    std::string description;                // the help's paragraphs
+    std::vector<OptionSpec> options;
+};
+
+struct ParsedCommand {
+    bool helpWanted = false;
+    std::vector<std::string> arguments;
+    // Every option given, in order, with its value ("" for options without one).
+    std::vector<std::pair<std::string, std::string>> options;
+
+    bool Has(const std::string& option) const;
+    // The value of an option given once; none when it is not given.
+    std::optional<std::string> Value(const std::string& option) const;
+    std::vector<std::string> Values(const std::string& option) const;
+};
+
+// Parses the words after the command's name: options by their long or short name, as
+// "--name value", "--name=value" or "-o value", arguments in order, "--" ending the
+// options. "--help" or "-h" anywhere before "--" asks for help and nothing else is checked.
+// Throws a usage error for an unknown option (naming the nearest ones), a missing value, an
+// option given twice that may be given once, and too few or too many arguments.
+ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::string>& words);
+
+// The command's help: usage line, description and options.
+std::string CommandHelp(const CommandSpec& spec);
+
+} // namespace qdhost

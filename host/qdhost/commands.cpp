@@ -1,0 +1,10 @@
+#include "commands.h"
+
+namespace qdhost {
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {QueryCommand()};
+    return commands;
+}
+
+} // namespace qdhost

@@ -1,0 +1,144 @@
+// qdhost query ADDRESS: what a device says through QDDEVPRC's queries.
+#include "commands.h"
+#include "device_query.h"
+#include "host_error.h"
+#include "host_setup.h"
+
+#include <mgmtapi.h>
+#include <winsock.h>
+
+#include <cstring>
+#include <iomanip>
+#include <vector>
+
+namespace qdhost {
+namespace {
+
+// The own client's codes for no reply after its retries and for a failed receive (a port
+// that refuses the datagrams), and the SNMP manager's time-out.
+constexpr DWORD kNoReply = 0x1006;
+constexpr DWORD kReceiveFailed = 0xFFFFFFFF;
+
+std::string NoAnswer(const std::string& address, DWORD error) {
+    if (error == ERROR_ACCESS_DENIED)
+        return "the device at " + address + " answers with another SNMP community";
+    if (error == kNoReply || error == SNMP_MGMTAPI_TIMEOUT)
+        return "the device at " + address + " does not answer (no SNMP reply within the time-out)";
+    if (error == kReceiveFailed)
+        return "the device at " + address + " does not answer (nothing listens on its SNMP port)";
+    if (error == ERROR_BAD_NETPATH || (error >= WSAHOST_NOT_FOUND && error <= WSANO_DATA))
+        return "cannot find the device " + address + " (no such host)";
+    return "the device at " + address + " does not answer (error " + std::to_string(error) + ")";
+}
+
+// Copies a table's name into an entry's field of the same size, terminated.
+template <size_t N> void CopyName(char (&to)[N], const char (&from)[N]) {
+    std::memcpy(to, from, N);
+    to[N - 1] = '\0';
+}
+
+void ShowOptions(const DeviceQuery& query, const char* address, std::ostream& out) {
+    const MibOptionTable* table = query.OptionReqInfo();
+    std::vector<MibOptionEntry> entries(table->count);
+    for (DWORD i = 0; i < table->count; ++i) {
+        CopyName(entries[i].option, table->rows[i].name);
+        entries[i].punchHoles = -1;
+    }
+    out << "Installable options:\n";
+    BOOL answered = query.OptionRequest(address, table->count, entries.data());
+    for (const MibOptionEntry& entry : entries) {
+        if (!entry.value[0])
+            continue;
+        out << "  " << std::left << std::setw(14) << entry.option << entry.value;
+        if (entry.punchHoles >= 0)
+            out << " (punch-hole count " << entry.punchHoles << ")";
+        out << "\n";
+    }
+    if (!answered)
+        out << "  (no complete answer)\n";
+}
+
+void ShowSupplies(const DeviceQuery& query, const char* address, std::ostream& out) {
+    const MibSupplyTable* table = query.MrkSupReqInfo();
+    std::vector<MibSupplyEntry> entries(table->itemCount);
+    for (DWORD i = 0; i < table->itemCount; ++i)
+        CopyName(entries[i].name, table->items[i].name);
+    out << "Supplies:\n";
+    if (!query.MrkSupRequest(address, table->itemCount, entries.data())) {
+        out << "  (no answer)\n";
+        return;
+    }
+    for (const MibSupplyEntry& entry : entries) {
+        if (entry.kind == kSupplyLevel)
+            out << "  " << std::left << std::setw(14) << entry.name << "level " << entry.value
+                << " %\n";
+        else if (entry.kind == kSupplyStatus)
+            out << "  " << std::left << std::setw(14) << entry.name << "status " << entry.value
+                << "\n";
+    }
+}
+
+void ShowNames(const MibNameEntry* entries, DWORD count, std::ostream& out) {
+    if (count == 0)
+        out << "    (none)\n";
+    for (DWORD i = 0; i < count; ++i)
+        out << "    " << entries[i].columnA << "  " << entries[i].columnB << "\n";
+}
+
+void ShowStoredData(const DeviceQuery& query, const char* address, std::ostream& out) {
+    out << "Stored overlay forms:\n";
+    for (DWORD kind : {0u, 1u}) {
+        out << "  kind " << kind << ":\n";
+        MibOverlayList* list = query.OverlayRequest(address, kind);
+        if (!list) {
+            out << "    (no answer)\n";
+            continue;
+        }
+        ShowNames(list->entries, list->count, out);
+        query.FreeOverlayInfo(list);
+    }
+    out << "Colour profiles:\n";
+    MibProfileLists* lists = query.ProfileRequest(address);
+    if (!lists) {
+        out << "  (no answer)\n";
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        out << "  list " << i << ":\n";
+        ShowNames(lists->lists[i].entries, lists->lists[i].count, out);
+    }
+    query.FreeProfileInfo(lists);
+}
+
+void RunQuery(const ParsedCommand& command, std::ostream& out) {
+    SelectStateRoot(command);
+    const std::string& address = command.arguments[0];
+    if (address.empty() || address.find_first_of(" \t\r\n") != std::string::npos)
+        throw UsageError("\"" + address + "\" is no device address");
+    DeviceQuery query(BuildDriverFolder());
+    if (!query.IsAccessOK(address.c_str()))
+        throw Failure(NoAnswer(address, GetLastError()));
+    out << "Device " << address << "\n";
+    out << "  model: "
+        << (query.IsModelOK(address.c_str()) ? "a supported model" : "not a supported model")
+        << "\n";
+    ShowOptions(query, address.c_str(), out);
+    ShowSupplies(query, address.c_str(), out);
+    ShowStoredData(query, address.c_str(), out);
+}
+
+} // namespace
+
+Command QueryCommand() {
+    return {{"query",
+             {"ADDRESS"},
+             "ask a device over SNMP what it is and what it has",
+             "Asks the device at ADDRESS (a host name or dotted IPv4 address) through the\n"
+             "device-query library: whether it answers, whether it is a supported model, each\n"
+             "installable option, the supply levels, the stored overlay forms and the colour\n"
+             "profiles. A device that does not answer within the time-out is an error.",
+             {RootOption()}},
+            RunQuery};
+}
+
+} // namespace qdhost
