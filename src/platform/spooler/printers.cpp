@@ -1,6 +1,6 @@
-// Printers: AddPrinterW (level 2), DeletePrinter, GetPrinterW/A (levels 1 and 2) and
-// SetPrinterW (level 2), with the checks the spooler makes of names, drivers, print
-// processors, datatypes and DEVMODEs.
+// Printers: AddPrinterW (level 2), DeletePrinter, EnumPrintersW and GetPrinterW/A (levels 1
+// and 2) and SetPrinterW (level 2), with the checks the spooler makes of names, drivers,
+// print processors, datatypes and DEVMODEs.
 #include "devmodes.h"
 #include "info_packer.h"
 #include "jobs.h"
@@ -73,18 +73,18 @@ template <typename Char> std::basic_string<Char> Out(const std::u16string& text)
 }
 
 template <typename Info, typename Char>
-void PackLevel1(InfoPacker& packer, const PrinterRecord& printer) {
+void PackLevel1(InfoPacker& packer, const PrinterRecord& printer, size_t index = 0) {
     Info info = {};
     info.Flags = PRINTER_ENUM_ICON8;
     info.pDescription =
         packer.Text(Out<Char>(printer.name + u"," + printer.driver + u"," + printer.location));
     info.pName = packer.Text(Out<Char>(printer.name));
     info.pComment = packer.Text(Out<Char>(printer.comment));
-    packer.Fixed(0, info);
+    packer.Fixed(index, info);
 }
 
 template <typename Info, typename Char>
-void PackLevel2(InfoPacker& packer, const PrinterRecord& printer) {
+void PackLevel2(InfoPacker& packer, const PrinterRecord& printer, size_t index = 0) {
     Info info = {};
     info.pPrinterName = packer.Text(Out<Char>(printer.name));
     info.pShareName = packer.Text(Out<Char>(printer.shareName));
@@ -105,7 +105,7 @@ void PackLevel2(InfoPacker& packer, const PrinterRecord& printer) {
     info.UntilTime = printer.untilTime;
     info.Status = printer.status;
     info.cJobs = JobCount(printer.name);
-    packer.Fixed(0, info);
+    packer.Fixed(index, info);
 }
 
 template <typename Info1, typename Info2, typename Char>
@@ -153,6 +153,32 @@ HANDLE WINAPI AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE info) {
     handle.printer = printer.name;
     handle.granted = PRINTER_ALL_ACCESS;
     return AddPrinterHandle(std::move(handle));
+}
+
+BOOL WINAPI EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD size,
+                          LPDWORD needed, LPDWORD returned) {
+    if (name && *name)
+        return Fail(ERROR_INVALID_NAME);
+    if (!needed || !returned)
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (level != 1 && level != 2)
+        return Fail(ERROR_INVALID_LEVEL);
+    *returned = 0;
+    std::lock_guard guard(SpoolerLock());
+    std::vector<const PrinterRecord*> printers;
+    if (flags & PRINTER_ENUM_LOCAL)
+        printers = AllPrinters();
+    size_t fixed = level == 1 ? sizeof(PRINTER_INFO_1W) : sizeof(PRINTER_INFO_2W);
+    BOOL packed = PackInfo(buffer, size, needed, printers.size() * fixed, [&](InfoPacker& packer) {
+        for (size_t i = 0; i < printers.size(); ++i)
+            if (level == 1)
+                PackLevel1<PRINTER_INFO_1W, char16_t>(packer, *printers[i], i);
+            else
+                PackLevel2<PRINTER_INFO_2W, char16_t>(packer, *printers[i], i);
+    });
+    if (packed)
+        *returned = static_cast<DWORD>(printers.size());
+    return packed;
 }
 
 BOOL WINAPI DeletePrinter(HANDLE handle) {

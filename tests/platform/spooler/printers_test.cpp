@@ -3,6 +3,7 @@
 // nothing.
 #include "spooler_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -146,6 +147,32 @@ TEST_F(PrintersTest, AccessRightsFollowTheAdministratorSetting) {
     ASSERT_NE(admin, nullptr);
     EXPECT_EQ(SetData(admin, u"FreeMem", REG_DWORD, {1, 0, 0, 0}), DWORD(ERROR_SUCCESS));
     EXPECT_EQ(GetData(user, u"FreeMem"), (std::vector<BYTE>{1, 0, 0, 0}));
+}
+
+TEST_F(PrintersTest, EnumerationListsEveryLocalPrinterInOneBuffer) {
+    HANDLE second = Add(u"Second");
+    ASSERT_NE(second, nullptr);
+    ClosePrinter(second);
+    for (DWORD level : {1u, 2u}) {
+        DWORD returned = 7;
+        std::vector<BYTE> buffer = Fetch([&](LPBYTE b, DWORD size, LPDWORD needed) {
+            return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, level, b, size, needed, &returned);
+        });
+        ASSERT_EQ(returned, 2u) << level;
+        std::vector<std::u16string> names;
+        for (DWORD i = 0; i < returned; ++i)
+            names.push_back(
+                level == 1 ? reinterpret_cast<PRINTER_INFO_1W*>(buffer.data())[i].pName
+                           : reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())[i].pPrinterName);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::u16string>{u"Second", kPrinter}));
+    }
+    DWORD needed = 0, returned = 7;
+    EXPECT_TRUE(
+        EnumPrintersW(PRINTER_ENUM_CONNECTIONS, nullptr, 1, nullptr, 0, &needed, &returned));
+    EXPECT_EQ(returned, 0u);
+    EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, nullptr, 0, &needed, &returned));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
 }
 
 TEST_F(PrintersTest, NamesThatAreNoPrinter) {
