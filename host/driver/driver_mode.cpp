@@ -3,6 +3,7 @@
 #include "common/driver_folder.h"
 
 #include <qd/platform.h>
+#include <windows.h>
 
 #include <filesystem>
 
@@ -18,12 +19,18 @@ bool InstallDriverFile(const std::string& hostFile, DriverMode mode, std::string
     fs::path folder = qd::HostPathFromWindows(DriverFolder(mode));
     std::error_code failure;
     fs::create_directories(folder, failure);
-    if (!failure)
-        fs::copy_file(hostFile, folder / fs::path(hostFile).filename(),
-                      fs::copy_options::overwrite_existing, failure);
-    if (failure)
+    if (failure) {
         error = "cannot install " + hostFile + ": " + failure.message();
-    return !failure;
+        return false;
+    }
+    std::u16string source = qd::WindowsPathFromHost(hostFile);
+    std::u16string target =
+        DriverFolder(mode) + u"\\" + qd::ToUtf16(fs::path(hostFile).filename().string());
+    if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
+        error = "cannot install " + hostFile + " (error " + std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    return true;
 }
 
 } // namespace qdhost

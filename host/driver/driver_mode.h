@@ -11,8 +11,8 @@ enum class DriverMode { User, Kernel };
 // C:\WINDOWS\System32\spool\drivers\<processor>\3 or ...\2.
 std::u16string DriverFolder(DriverMode mode);
 
-// Copies a host file into the driver folder of the mode under its own name; false with a
-// message when it cannot.
+// Copies a host file into the driver folder of the mode under its own name, replacing the
+// file there at once (a copy beside it renamed over it); false with a message when it cannot.
 bool InstallDriverFile(const std::string& hostFile, DriverMode mode, std::string& error);
 
 } // namespace qdhost

@@ -119,24 +119,48 @@ ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::strin
     return parsed;
 }
 
+std::string Wrap(const std::string& text, size_t width, size_t indent) {
+    std::string wrapped, line;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        std::string paragraph = text.substr(start, end - start);
+        start = end + 1;
+        size_t at = std::min(paragraph.find_first_not_of(' '), paragraph.size());
+        line = paragraph.substr(0, at);
+        while (at < paragraph.size()) {
+            size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+            std::string word = paragraph.substr(at, space - at);
+            at = space + 1;
+            if (line.find_first_not_of(' ') != std::string::npos &&
+                line.size() + 1 + word.size() > width) {
+                wrapped += line + "\n" + std::string(indent, ' ');
+                line.clear();
+            }
+            line += (line.find_first_not_of(' ') == std::string::npos ? "" : " ") + word;
+        }
+        wrapped += line + (start <= text.size() ? "\n" : "");
+    }
+    return wrapped;
+}
+
 std::string CommandHelp(const CommandSpec& spec) {
+    constexpr size_t kWidth = 92, kColumn = 30;
     std::string text = "Usage: qdhost " + spec.name;
     for (const std::string& argument : spec.argumentNames)
         text += " " + argument;
-    text += " [options]\n\n" + spec.description + "\n\nOptions:\n";
+    text += " [options]\n\n" + Wrap(spec.description, kWidth, 0) + "\n\nOptions:\n";
     std::vector<OptionSpec> options = spec.options;
     options.push_back(kHelpOption);
-    std::vector<std::string> columns;
-    size_t width = 0;
     for (const OptionSpec& option : options) {
         std::string column = option.shortName.empty() ? "    " : option.shortName + ", ";
         column += option.name + (option.valueName.empty() ? "" : " " + option.valueName);
-        width = std::max(width, column.size());
-        columns.push_back(column);
+        std::string help = option.help + (option.repeatable ? " (repeatable)" : "");
+        text += "  " + column;
+        text += column.size() + 2 <= kColumn ? std::string(kColumn - column.size(), ' ')
+                                             : "\n" + std::string(kColumn + 2, ' ');
+        text += Wrap(help, kWidth - kColumn - 2, kColumn + 2) + "\n";
     }
-    for (size_t i = 0; i < options.size(); ++i)
-        text += "  " + columns[i] + std::string(width - columns[i].size() + 2, ' ') +
-                options[i].help + (options[i].repeatable ? " (repeatable)" : "") + "\n";
     return text;
 }
 

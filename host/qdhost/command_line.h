@@ -44,6 +44,10 @@ struct ParsedCommand {
 // option given twice that may be given once, and too few or too many arguments.
 ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::string>& words);
 
+// Breaks each line of the text into lines of at most `width` characters at its blanks (a
+// longer word stands alone), the continuation lines indented.
+std::string Wrap(const std::string& text, size_t width, size_t indent);
+
 // The command's help: usage line, description and options.
 std::string CommandHelp(const CommandSpec& spec);
 

@@ -3,7 +3,8 @@
 namespace qdhost {
 
 const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {QueryCommand()};
+    static const std::vector<Command> commands = {InstallCommand(), PrintCommand(), ShowCommand(),
+                                                  QueryCommand()};
     return commands;
 }
 

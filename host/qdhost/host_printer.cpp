@@ -1,0 +1,128 @@
+#include "host_printer.h"
+
+#include "host_error.h"
+#include "nearest_words.h"
+
+#include <qd/platform.h>
+
+namespace qdhost {
+namespace {
+
+std::u16string Text(LPCWSTR text) {
+    return text ? std::u16string(text) : std::u16string();
+}
+
+HostError UnknownPrinter(const std::string& name) {
+    std::vector<std::string> names = PrinterNames();
+    if (names.empty())
+        return Failure("no printer named \"" + name +
+                       "\": this machine has none (add one with qdhost install NAME)");
+    return Failure("no printer named \"" + name + "\" (" + NearestHint(name, names) + ")");
+}
+
+} // namespace
+
+HostPrinter::HostPrinter(const std::string& name, ACCESS_MASK access) : name_(qd::ToUtf16(name)) {
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, access};
+    if (OpenPrinterW(name_.data(), &handle_, &defaults))
+        return;
+    DWORD error = GetLastError();
+    if (error == ERROR_INVALID_PRINTER_NAME)
+        throw UnknownPrinter(name);
+    throw Failure("cannot open the printer \"" + name + "\": " + ErrorText(error));
+}
+
+HostPrinter::~HostPrinter() {
+    ClosePrinter(handle_);
+}
+
+PrinterFacts HostPrinter::Facts() const {
+    std::vector<BYTE> buffer = SpoolerBuffer([&](LPBYTE b, DWORD size, LPDWORD needed) {
+        return GetPrinterW(handle_, 2, b, size, needed);
+    });
+    if (buffer.empty())
+        throw Failure("cannot read the settings of the printer \"" + qd::ToUtf8(name_) +
+                      "\": " + ErrorText(GetLastError()));
+    auto& info = *reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+    return {Text(info.pPrinterName), Text(info.pDriverName), Text(info.pPortName),
+            Text(info.pPrintProcessor), Text(info.pDatatype)};
+}
+
+DriverFiles HostPrinter::Driver() const {
+    std::vector<BYTE> buffer = SpoolerBuffer([&](LPBYTE b, DWORD size, LPDWORD needed) {
+        return GetPrinterDriverW(handle_, nullptr, 3, b, size, needed);
+    });
+    if (buffer.empty())
+        throw Failure("cannot find the driver of the printer \"" + qd::ToUtf8(name_) +
+                      "\": " + ErrorText(GetLastError()));
+    auto& info = *reinterpret_cast<const DRIVER_INFO_3W*>(buffer.data());
+    DriverFiles files = {Text(info.pDriverPath), Text(info.pDataFile), Text(info.pConfigFile), {}};
+    for (LPCWSTR file = info.pDependentFiles; file && *file;
+         file += std::char_traits<char16_t>::length(file) + 1)
+        files.dependentFiles.push_back(file);
+    return files;
+}
+
+std::optional<std::vector<BYTE>> HostPrinter::Data(const std::u16string& value, DWORD* type) const {
+    LPWSTR name = const_cast<LPWSTR>(value.c_str());
+    DWORD needed = 0;
+    DWORD result = GetPrinterDataW(handle_, name, type, nullptr, 0, &needed);
+    if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA)
+        return std::nullopt;
+    std::vector<BYTE> data(needed);
+    if (GetPrinterDataW(handle_, name, type, data.data(), needed, &needed) != ERROR_SUCCESS)
+        return std::nullopt;
+    return data;
+}
+
+void HostPrinter::SetData(const std::u16string& value, DWORD type,
+                          const std::vector<BYTE>& data) const {
+    DWORD result = SetPrinterDataW(handle_, const_cast<LPWSTR>(value.c_str()), type,
+                                   const_cast<BYTE*>(data.data()), static_cast<DWORD>(data.size()));
+    if (result != ERROR_SUCCESS)
+        throw Failure("cannot write the printer data \"" + qd::ToUtf8(value) + "\" of \"" +
+                      qd::ToUtf8(name_) + "\": " + ErrorText(result));
+}
+
+bool PrinterExists(const std::string& name) {
+    std::u16string wide = qd::ToUtf16(name);
+    HANDLE handle = nullptr;
+    if (!OpenPrinterW(wide.data(), &handle, nullptr))
+        return false;
+    ClosePrinter(handle);
+    return true;
+}
+
+std::vector<std::string> PrinterNames() {
+    DWORD returned = 0;
+    std::vector<BYTE> buffer = SpoolerBuffer([&](LPBYTE b, DWORD size, LPDWORD needed) {
+        return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 1, b, size, needed, &returned);
+    });
+    std::vector<std::string> names;
+    for (DWORD i = 0; !buffer.empty() && i < returned; ++i)
+        names.push_back(
+            qd::ToUtf8(reinterpret_cast<const PRINTER_INFO_1W*>(buffer.data())[i].pName));
+    return names;
+}
+
+std::string ErrorText(DWORD error) {
+    static const std::pair<DWORD, const char*> kKnown[] = {
+        {ERROR_FILE_NOT_FOUND, "file not found"},
+        {ERROR_PATH_NOT_FOUND, "path not found"},
+        {ERROR_ACCESS_DENIED, "access denied"},
+        {ERROR_NOT_ENOUGH_MEMORY, "not enough memory"},
+        {ERROR_WRITE_FAULT, "write fault"},
+        {ERROR_READ_FAULT, "read fault"},
+        {ERROR_SHARING_VIOLATION, "the file is in use"},
+        {ERROR_INVALID_PARAMETER, "invalid parameter"},
+        {ERROR_UNKNOWN_PRINTER_DRIVER, "unknown printer driver"},
+        {ERROR_INVALID_PRINTER_NAME, "invalid printer name"},
+        {ERROR_PRINTER_ALREADY_EXISTS, "the printer already exists"},
+    };
+    for (const auto& [code, text] : kKnown)
+        if (code == error)
+            return std::string(text) + " (error " + std::to_string(error) + ")";
+    return "error " + std::to_string(error);
+}
+
+} // namespace qdhost

@@ -1,0 +1,73 @@
+// A printer of the machine opened through the spooler, as the driver opens it: its settings,
+// its driver's files and its printer data, with every failure turned into one clear line.
+#pragma once
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qdhost {
+
+struct PrinterFacts {
+    std::u16string name;
+    std::u16string driver;
+    std::u16string port;
+    std::u16string printProcessor;
+    std::u16string datatype;
+};
+
+// The driver's files with their full Windows paths.
+struct DriverFiles {
+    std::u16string renderingModule; // the driver path
+    std::u16string dataFile;
+    std::u16string interfaceModule; // the configuration file
+    std::vector<std::u16string> dependentFiles;
+};
+
+class HostPrinter {
+public:
+    // Opens the printer named in UTF-8 with the access; throws a failure naming the printers
+    // there are when there is none of that name.
+    HostPrinter(const std::string& name, ACCESS_MASK access);
+    ~HostPrinter();
+    HostPrinter(const HostPrinter&) = delete;
+    HostPrinter& operator=(const HostPrinter&) = delete;
+
+    HANDLE handle() const { return handle_; }
+    const std::u16string& name() const { return name_; }
+    PrinterFacts Facts() const;
+    DriverFiles Driver() const;
+
+    // A printer data value; none when it is not there.
+    std::optional<std::vector<BYTE>> Data(const std::u16string& value, DWORD* type = nullptr) const;
+    // Throws when the value cannot be written.
+    void SetData(const std::u16string& value, DWORD type, const std::vector<BYTE>& data) const;
+
+private:
+    std::u16string name_;
+    HANDLE handle_ = nullptr;
+};
+
+// Whether a printer of that name exists.
+bool PrinterExists(const std::string& name);
+// The names of the machine's printers, in UTF-8.
+std::vector<std::string> PrinterNames();
+
+// A spooler call's buffer after asking for its size; empty when the call fails.
+template <typename Call> std::vector<BYTE> SpoolerBuffer(Call call) {
+    DWORD needed = 0;
+    if (call(nullptr, 0, &needed) || GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+        return {};
+    std::vector<BYTE> buffer(needed);
+    if (!call(buffer.data(), needed, &needed))
+        return {};
+    return buffer;
+}
+
+// The system's message for an error code, for a message line.
+std::string ErrorText(DWORD error);
+
+} // namespace qdhost

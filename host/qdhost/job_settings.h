@@ -1,0 +1,32 @@
+// The settings of one print command, taken into the document DEVMODE the way a user's
+// choices reach it: the public choices (paper, orientation, copies, duplex) through the
+// settings library's merge, then the private record's fields (N-up, watermark, job retention,
+// user authentication, department, each --set), then the public part written from the record.
+#pragma once
+
+#include "capability_file.h"
+#include "command_line.h"
+#include "host_printer.h"
+#include "settings_library.h"
+
+#include <devmode_buffer.h>
+#include <driver_services.h>
+
+#include <vector>
+
+namespace qdhost {
+
+struct JobSettingsContext {
+    const HostPrinter& printer;
+    const CapabilityFile& capabilities;
+    const InstallableOptions& installed;
+    const SettingsLibrary& library;
+};
+
+void ApplyJobSettings(const ParsedCommand& command, const JobSettingsContext& context,
+                      DevModeBuffer& devmode);
+
+// The print command's options that ApplyJobSettings takes.
+std::vector<OptionSpec> JobSettingOptions();
+
+} // namespace qdhost

@@ -1,0 +1,162 @@
+// qdhost print NAME [INPUT] -o JOB.prn: a job through the plug-ins into a job file.
+#include "capability_file.h"
+#include "commands.h"
+#include "host_error.h"
+#include "host_printer.h"
+#include "host_setup.h"
+#include "installable_features.h"
+#include "job_settings.h"
+#include "settings_fields.h"
+#include "settings_library.h"
+#include "spooler_job.h"
+
+#include <ps_job.h>
+
+#include <atomic_file.h>
+#include <source_error.h>
+
+#include <common/password_key_setting.h>
+#include <qd/kernel_control.h>
+#include <qd/platform.h>
+
+#include <filesystem>
+
+namespace qdhost {
+namespace {
+
+constexpr int kMostPages = 100000;
+
+std::u16string FolderOf(const std::u16string& path) {
+    return path.substr(0, path.find_last_of(u'\\'));
+}
+
+std::u16string FileOf(const std::u16string& path) {
+    return path.substr(path.find_last_of(u'\\') + 1);
+}
+
+int PageCount(const ParsedCommand& command) {
+    std::optional<std::string> pages = command.Value("--pages");
+    if (pages && command.arguments.size() > 1)
+        throw UsageError("print takes INPUT or --pages N, not both");
+    if (!pages && command.arguments.size() < 2)
+        throw UsageError("print needs INPUT or --pages N (see qdhost print --help)");
+    size_t used = 0;
+    int count = 0;
+    try {
+        count = std::stoi(*pages, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != pages->size() || count < 1 || count > kMostPages)
+        throw UsageError("--pages takes 1 to " + std::to_string(kMostPages) + ", not " + *pages);
+    return count;
+}
+
+// The rendering plug-in of the printer's driver: its rendering module, or the kernel-mode
+// renderer of the kernel-mode driver's folder.
+std::unique_ptr<PsDriver> LoadRenderer(const HostPrinter& printer, const DriverFiles& files,
+                                       bool kernel, const InstallableOptions& installed) {
+    std::u16string module = kernel ? u"QDRENDK.DLL" : FileOf(files.renderingModule);
+    std::string error;
+    auto driver = PsDriver::Load(module, kernel ? DriverMode::Kernel : DriverMode::User,
+                                 {printer.name(), installed}, error);
+    if (!driver)
+        throw Failure("cannot load the rendering plug-in " + qd::ToUtf8(module) + ": " + error);
+    return driver;
+}
+
+std::string RenderStream(const PsDriver& driver, const DevModeBuffer& devmode,
+                         const JobDescription& job) {
+    std::string error;
+    DevModeBuffer merged = driver.MergeDevMode(devmode, OEMDM_MERGE, error);
+    if (merged.empty())
+        throw Failure("the rendering plug-in refuses the settings: " + error);
+    HRESULT result = E_FAIL;
+    std::unique_ptr<HostDevice> device = driver.EnableDevice(merged, {}, &result);
+    if (!device)
+        throw Failure("the rendering plug-in refuses the device (" + std::to_string(result) + ")");
+    bool printed = PrintJob(driver, *device, job);
+    driver.DisableDevice(*device);
+    if (!printed)
+        throw Failure("the job failed in a graphics call of the document");
+    return device->stream;
+}
+
+void WriteJobFile(const std::string& path, const std::string& stream) {
+    try {
+        vpdc::WriteFileAtomically(path, std::vector<unsigned char>(stream.begin(), stream.end()));
+    } catch (const vpdc::SourceError& error) {
+        throw Failure(error.what());
+    }
+}
+
+void RunPrint(const ParsedCommand& command, std::ostream& out) {
+    std::optional<std::string> output = command.Value("--output");
+    if (!output || output->empty())
+        throw UsageError("print needs -o JOB.prn, the job file to write");
+    int pages = PageCount(command);
+    SelectStateRoot(command);
+    LoadPasswordKeySetting();
+    if (std::optional<std::string> user = command.Value("--user"))
+        qd::SetCurrentUser(qd::ToUtf16(*user));
+    HostPrinter printer(command.arguments[0], PRINTER_ACCESS_USE);
+    DriverFiles files = printer.Driver();
+    InstallableOptions installed = ReadInstallableOptions(printer);
+    CapabilityFile capabilities(qd::HostPathFromWindows(files.dataFile));
+    SettingsLibrary library(FolderOf(files.renderingModule));
+    bool kernel = command.Has("--kernel");
+    std::unique_ptr<PsDriver> driver = LoadRenderer(printer, files, kernel, installed);
+    std::string error;
+    DevModeBuffer devmode = driver->DefaultDevMode(error);
+    if (devmode.empty())
+        throw Failure("the rendering plug-in gives no settings: " + error);
+    ApplyJobSettings(command, {printer, capabilities, installed, library}, devmode);
+
+    std::u16string document = qd::ToUtf16(command.Value("--job-name").value_or("qdhost sample"));
+    SpoolerJob job(printer, document, FolderOf(files.renderingModule));
+    std::string stream = RenderStream(*driver, devmode, {document, job.id(), pages});
+    job.Write(stream);
+    std::string spooled = job.Finish();
+    WriteJobFile(*output, spooled);
+    out << "Job " << job.id() << " on \"" << command.arguments[0] << "\": " << pages
+        << (pages == 1 ? " page" : " pages") << " through "
+        << (kernel ? "QDRENDK.DLL" : qd::ToUtf8(FileOf(files.renderingModule)))
+        << (job.hookName().empty() ? "" : " and " + qd::ToUtf8(job.hookName())) << ", "
+        << spooled.size() << " bytes in " << *output << "\n";
+}
+
+} // namespace
+
+Command PrintCommand() {
+    std::vector<OptionSpec> options = {
+        {"--output", "-o", "JOB.prn", "the job file to write (required)"},
+        {"--pages", "", "N", "print N generated sample pages instead of INPUT"},
+        {"--kernel", "", "", "render with the kernel-mode plug-in QDRENDK"},
+        {"--user", "", "NAME", "the user who prints (default: the account's)"},
+        {"--job-name", "", "NAME", "the document's name (default: the input's file name)"},
+    };
+    for (const OptionSpec& option : JobSettingOptions())
+        options.push_back(option);
+    options.push_back(RootOption());
+    std::string fields;
+    for (const std::string& name : SettingsFields::FieldNames())
+        fields += (fields.empty() ? "" : ", ") + name;
+    return {{"print",
+             {"NAME", "[INPUT]"},
+             "print a job through the plug-ins into a job file",
+             "Prints INPUT (a plain-text file, laid out on the chosen paper) or --pages N\n"
+             "sample pages on the printer NAME, as the PostScript driver and the spooler do:\n"
+             "a document DEVMODE through the plug-ins' DevMode calls with the options applied,\n"
+             "a spooler job with the printer's spooler-side library, the rendering plug-in at\n"
+             "every injection point of a DSC PostScript job, and the job stream (PJL and\n"
+             "PostScript) written to JOB.prn. Passwords are stored enciphered, as the pages\n"
+             "store them, and never shown.\n\n"
+             "--set FIELD=VALUE sets a field of the private settings record by its name to a\n"
+             "number, an option keyword of the field's list or the text of a text or\n"
+             "password field. Fields: " +
+                 fields + ".",
+             options},
+            RunPrint};
+}
+
+} // namespace qdhost
