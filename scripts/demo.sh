@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
-# Builds the project and shows what has been built so far.
+# The main job on a fresh state folder: builds the project, installs a sample T610P printer
+# under out/state, prints a sample job through the plug-ins (2 pages on each sheet, both
+# sides, the CONFIDENTIAL watermark, a secured job) into out/sample.prn and renders it with
+# Ghostscript into out/sample.pdf and out/sample-N.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
+
+rm -rf out/state
+mkdir -p out
+qdhost=(build/bin/qdhost --root out/state)
 echo
-echo "Deliverables and data files in build/driver:"
-ls -l build/driver
+"${qdhost[@]}" install T610 --model T610P --option Finisher=WX308
+"${qdhost[@]}" print T610 --pages 6 --nup 2 --duplex long --watermark CONFIDENTIAL \
+    --retention secured --job-id 4711 --password 1234 -o out/sample.prn
+"${qdhost[@]}" render out/sample.prn -o out/sample.pdf
+"${qdhost[@]}" render out/sample.prn -o out/sample-%d.png > /dev/null
+echo
+echo "The job stream (PJL and PostScript) is out/sample.prn; its pages are out/sample.pdf and"
+echo "out/sample-1.png onwards. The printer's state is in out/state (qdhost --root out/state"
+echo "show T610)."

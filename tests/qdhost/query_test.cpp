@@ -27,7 +27,7 @@ protected:
 
 TEST_P(QueryTest, TellsWhatTheDeviceSays) {
     qdtest::SnmpAgent agent(address, qdtest::kFullDevice, qdtest::kStoredData);
-    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    qdtest::QdhostRun run = RunQdhost({"query", address}, root.path());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     for (const char* line :
@@ -44,7 +44,7 @@ TEST_P(QueryTest, TellsWhatTheDeviceSays) {
 
 TEST_P(QueryTest, AnotherModelIsSaidSo) {
     qdtest::SnmpAgent agent(address, qdtest::kBareDevice);
-    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    qdtest::QdhostRun run = RunQdhost({"query", address}, root.path());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("  model: not a supported model\n"), std::string::npos) << run.out;
 }
@@ -62,7 +62,7 @@ TEST_F(SilentDeviceTest, IsOneLineAndAFailureAfterTheTimeOut) {
     qdtest::FakeAgent silent(
         address, [](const std::string&, int) { return std::vector<qdtest::FakeAgent::Reply>{}; });
     auto start = std::chrono::steady_clock::now();
-    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    qdtest::QdhostRun run = RunQdhost({"query", address}, root.path());
     auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
@@ -73,7 +73,7 @@ TEST_F(SilentDeviceTest, IsOneLineAndAFailureAfterTheTimeOut) {
 }
 
 TEST_F(SilentDeviceTest, AnAddressThatIsNoneIsAMistake) {
-    qdtest::ProgramRun run = RunQdhost({"query", "two words"}, root.path());
+    qdtest::QdhostRun run = RunQdhost({"query", "two words"}, root.path());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "qdhost: \"two words\" is no device address\n");
 }

@@ -1,109 +1,17 @@
 #include "run_qdhost.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <stdexcept>
-
-extern char** environ;
+#include <child_process.h>
 
 namespace qdtest {
-namespace {
 
-struct Pipe {
-    int read = -1;
-    int write = -1;
-    Pipe() {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        read = ends[0];
-        write = ends[1];
-    }
-};
-
-// Feeds the input and drains both outputs at once, so that no pipe fills up.
-void Exchange(int input, const std::string& text, int out, int err, ProgramRun& run) {
-    size_t fed = 0;
-    if (text.empty()) {
-        close(input);
-        input = -1;
-    }
-    while (out >= 0 || err >= 0) {
-        pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {input, POLLOUT, 0}};
-        poll(fds, 3, -1);
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !fds[i].revents)
-                continue;
-            char buffer[65536];
-            ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (n <= 0) {
-                close(fds[i].fd);
-                (i == 0 ? out : err) = -1;
-            } else {
-                (i == 0 ? run.out : run.err).append(buffer, static_cast<size_t>(n));
-            }
-        }
-        if (input >= 0 && fds[2].revents) {
-            ssize_t n = ::write(input, text.data() + fed, text.size() - fed);
-            fed += n > 0 ? static_cast<size_t>(n) : 0;
-            if (n <= 0 || fed == text.size()) {
-                close(input);
-                input = -1;
-            }
-        }
-    }
-    if (input >= 0)
-        close(input);
-}
-
-} // namespace
-
-ProgramRun RunProgram(const std::vector<std::string>& command, const std::string& input) {
-    Pipe in, out, err;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
-    posix_spawn_file_actions_adddup2(&actions, err.write, 2);
-    std::vector<std::string> words = command;
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in.read);
-    close(out.write);
-    close(err.write);
-    ProgramRun run;
-    if (spawned != 0) {
-        close(in.write);
-        close(out.read);
-        close(err.read);
-        run.err = "cannot start " + command[0];
-        return run;
-    }
-    signal(SIGPIPE, SIG_IGN);
-    Exchange(in.write, input, out.read, err.read, run);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-ProgramRun RunQdhost(const std::vector<std::string>& arguments, const std::string& root,
-                     const std::string& input) {
+QdhostRun RunQdhost(const std::vector<std::string>& arguments, const std::string& root,
+                    const std::string& input) {
     std::vector<std::string> command = {std::string(QD_TEST_BINARY_DIR) + "/bin/qdhost"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     if (!root.empty() && !arguments.empty())
         command.insert(command.begin() + 2, {"--root", root});
-    return RunProgram(command, input);
+    qdhost::ChildRun run = qdhost::RunChild(command, input);
+    return {run.status, run.out, run.err};
 }
 
 } // namespace qdtest

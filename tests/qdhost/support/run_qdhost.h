@@ -6,7 +6,7 @@
 
 namespace qdtest {
 
-struct ProgramRun {
+struct QdhostRun {
     int status = -1; // the exit status; -1 when the program did not exit by itself
     std::string out;
     std::string err;
@@ -15,10 +15,7 @@ struct ProgramRun {
 // Runs build/bin/qdhost with the arguments, "--root ROOT" added behind the command when a root
 // is given,
 // feeding `input` to its standard input; waits for it and collects both outputs.
-ProgramRun RunQdhost(const std::vector<std::string>& arguments, const std::string& root,
-                     const std::string& input = "");
-
-// Runs any program found on PATH the same way.
-ProgramRun RunProgram(const std::vector<std::string>& command, const std::string& input = "");
+QdhostRun RunQdhost(const std::vector<std::string>& arguments, const std::string& root,
+                    const std::string& input = "");
 
 } // namespace qdtest

@@ -1,0 +1,117 @@
+#include "ghostscript.h"
+
+#include "child_process.h"
+#include "host_error.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace qdhost {
+namespace {
+
+constexpr char kResolution[] = "-r150";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Whether the pattern holds exactly one directive, %d or %0Nd, and no other '%'.
+bool HasOnePageNumber(const std::string& pattern) {
+    size_t at = pattern.find('%');
+    if (at == std::string::npos)
+        return false;
+    size_t end = at + 1;
+    while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])))
+        ++end;
+    bool padded = end == at + 1 || pattern[at + 1] == '0';
+    return padded && end - at <= 3 && end < pattern.size() && pattern[end] == 'd' &&
+           pattern.find('%', end) == std::string::npos;
+}
+
+std::string PageFile(const std::string& pattern, int page) {
+    std::vector<char> name(pattern.size() + 16);
+    std::snprintf(name.data(), name.size(), pattern.c_str(), page);
+    return name.data();
+}
+
+// Ghostscript's first error line, for the one-line message.
+std::string FirstError(const ChildRun& run) {
+    for (const std::string* output : {&run.err, &run.out}) {
+        size_t at = output->find("Error");
+        if (at != std::string::npos) {
+            size_t start = output->rfind('\n', at);
+            start = start == std::string::npos ? 0 : start + 1;
+            return output->substr(start, output->find('\n', at) - start);
+        }
+    }
+    return "exit status " + std::to_string(run.status);
+}
+
+// A folder of its own beside the target, removed with everything in it at the end.
+class WorkFolder {
+public:
+    explicit WorkFolder(const fs::path& beside) {
+        std::string pattern = (beside / ".qdhost-render-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw Failure("cannot write in " + beside.string());
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+} // namespace
+
+RenderTarget ParseRenderTarget(const std::string& path) {
+    if (EndsWith(path, ".pdf"))
+        return {false, path};
+    if (EndsWith(path, ".png")) {
+        if (!HasOnePageNumber(path))
+            throw UsageError("a PNG output needs one %d for the page number in its name "
+                             "(OUT-%d.png), not \"" + path + "\"");
+        return {true, path};
+    }
+    throw UsageError("the output \"" + path + "\" is neither OUT.pdf nor OUT-%d.png");
+}
+
+std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& files,
+                                               const RenderTarget& target) {
+    if (!IsOnPath("gs"))
+        throw Failure("Ghostscript (gs) is not installed: install the package ghostscript "
+                      "(apt-get install ghostscript)");
+    fs::path folder = fs::absolute(target.pattern).parent_path();
+    if (!fs::is_directory(folder))
+        throw Failure("the folder " + folder.string() + " does not exist");
+    WorkFolder work(folder);
+    std::string output = (work.path() / (target.png ? "page-%d.png" : "job.pdf")).string();
+    std::vector<std::string> command = {"gs",         "-dBATCH",  "-dNOPAUSE",
+                                        "-dSAFER",    "-q",       kResolution,
+                                        "-sDEVICE=" + std::string(target.png ? "png16m" : "pdfwrite"),
+                                        "-sOutputFile=" + output};
+    command.insert(command.end(), files.begin(), files.end());
+    ChildRun run = RunChild(command);
+    if (!run.started || run.status != 0)
+        throw Failure("Ghostscript cannot render the job: " + FirstError(run));
+    std::vector<std::string> written;
+    if (!target.png) {
+        fs::rename(output, target.pattern);
+        return {target.pattern};
+    }
+    for (int page = 1; fs::exists(PageFile(output, page)); ++page) {
+        fs::rename(PageFile(output, page), PageFile(target.pattern, page));
+        written.push_back(PageFile(target.pattern, page));
+    }
+    return written;
+}
+
+} // namespace qdhost

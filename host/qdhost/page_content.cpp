@@ -1,0 +1,124 @@
+#include "page_content.h"
+
+#include <qd/platform.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qdhost {
+namespace {
+
+constexpr double kMargin = 36;
+constexpr double kFontSize = 10;
+constexpr double kLeading = 12;
+constexpr double kAdvance = 6; // Courier's advance at 10 points
+constexpr int kTabStop = 8;
+
+// A font of the name with the Latin-1 encoding, so that the page's bytes are Latin-1.
+std::string LatinFont(const std::string& name, const std::string& base) {
+    return "/" + name + " /" + base +
+           " findfont dup length dict begin {1 index /FID ne {def} {pop pop} ifelse} forall "
+           "/Encoding ISOLatin1Encoding def currentdict end definefont pop\n";
+}
+
+// A PostScript string of Latin-1 bytes.
+std::string Literal(const std::string& latin1) {
+    std::string literal = "(";
+    for (unsigned char c : latin1) {
+        if (c == '(' || c == ')' || c == '\\') {
+            literal += '\\';
+            literal += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7F) {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", c);
+            literal += octal;
+        } else {
+            literal += static_cast<char>(c);
+        }
+    }
+    return literal + ")";
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// The text's lines as Latin-1, each cut into lines of at most `columns` characters; a form
+// feed is a line of its own ("\f").
+std::vector<std::string> TextLines(const std::string& text, size_t columns) {
+    std::vector<std::string> lines(1);
+    auto breakLine = [&] { lines.emplace_back(); };
+    for (char16_t c : qd::ToUtf16(text)) {
+        if (c == u'\n') {
+            breakLine();
+        } else if (c == u'\f') {
+            lines.push_back("\f");
+            breakLine();
+        } else if (c == u'\t') {
+            do {
+                if (lines.back().size() == columns)
+                    breakLine();
+                lines.back() += ' ';
+            } while (lines.back().size() % kTabStop);
+        } else if (c >= 0x20 && c != 0x7F) {
+            if (lines.back().size() == columns)
+                breakLine();
+            lines.back() += c <= 0xFF ? static_cast<char>(c) : '?';
+        }
+    }
+    return lines;
+}
+
+std::string TextPageStart() {
+    return LatinFont("QDText", "Courier") + "/QDText findfont " + Number(kFontSize) +
+           " scalefont setfont\n";
+}
+
+} // namespace
+
+std::vector<std::string> TextPages(const std::string& text, PageSize page) {
+    size_t columns = static_cast<size_t>(std::max(1.0, (page.width - 2 * kMargin) / kAdvance));
+    int perPage = static_cast<int>(std::max(1.0, (page.height - 2 * kMargin) / kLeading));
+    std::vector<std::string> pages = {TextPageStart()};
+    int line = 0;
+    for (const std::string& content : TextLines(text, columns)) {
+        if (content == "\f" || line == perPage) {
+            pages.push_back(TextPageStart());
+            line = 0;
+            if (content == "\f")
+                continue;
+        }
+        double y = page.height - kMargin - kFontSize - line * kLeading;
+        if (!content.empty())
+            pages.back() +=
+                Number(kMargin) + " " + Number(y) + " moveto " + Literal(content) + " show\n";
+        ++line;
+    }
+    return pages;
+}
+
+std::vector<std::string> SamplePages(int count, PageSize page, const std::string& title) {
+    std::string latinTitle;
+    for (char16_t c : qd::ToUtf16(title))
+        latinTitle += c >= 0x20 && c <= 0xFF ? static_cast<char>(c) : '?';
+    std::string centre = Number(page.width / 2);
+    std::vector<std::string> pages;
+    for (int i = 1; i <= count; ++i) {
+        std::string number = std::to_string(i);
+        pages.push_back(
+            LatinFont("QDSans", "Helvetica") + LatinFont("QDSansBold", "Helvetica-Bold") +
+            "2 setlinewidth " + Number(kMargin) + " " + Number(kMargin) + " " +
+            Number(page.width - 2 * kMargin) + " " + Number(page.height - 2 * kMargin) +
+            " rectstroke\n/QDSansBold findfont 72 scalefont setfont " + Literal("Page " + number) +
+            " dup stringwidth pop 2 div neg " + centre + " add " + Number(page.height / 2) +
+            " moveto show\n" + "/QDSans findfont 18 scalefont setfont " +
+            Literal(latinTitle + " - page " + number + " of " + std::to_string(count)) +
+            " dup stringwidth pop 2 div neg " + centre + " add " + Number(page.height / 2 - 48) +
+            " moveto show\n");
+    }
+    return pages;
+}
+
+} // namespace qdhost

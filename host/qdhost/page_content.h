@@ -1,0 +1,25 @@
+// What the pages of a job show, as the PostScript of each page drawn in the page's own
+// coordinates (points, origin at the lower left of the page as the document sees it): a
+// plain text laid out in lines of a fixed-pitch font, or generated sample pages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qdhost {
+
+struct PageSize {
+    double width;  // points
+    double height; // points
+};
+
+// The text (UTF-8) in 10-point Courier with 12-point lines inside half-inch margins: long
+// lines wrap, tabs stop every 8 columns, a form feed starts a new page. Characters outside
+// Latin-1 print as '?'; other control characters are dropped. An empty text is one empty
+// page.
+std::vector<std::string> TextPages(const std::string& text, PageSize page);
+
+// Pages that say which page of how many they are, with the title, inside a frame.
+std::vector<std::string> SamplePages(int count, PageSize page, const std::string& title);
+
+} // namespace qdhost

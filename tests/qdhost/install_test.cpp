@@ -1,0 +1,144 @@
+// qdhost install and show: the driver's files in the machine's driver folders, the printer
+// with its port and installable options, a second install that keeps what it is not told,
+// and the printer shown back.
+#include "support/host_fixture.h"
+
+#include <qd/platform.h>
+#include <qd/spooler_control.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstallTest : public qdtest::HostTest {
+protected:
+    std::vector<std::string> Features() { return Texts(PrinterData(u"InstalledFeatures")); }
+    bool HasFeature(const std::string& text) {
+        std::vector<std::string> features = Features();
+        return std::find(features.begin(), features.end(), text) != features.end();
+    }
+};
+
+TEST_F(InstallTest, SetsUpTheDriverThePrinterItsPortAndOptions) {
+    qdtest::QdhostRun run = Run({"install", "T610", "--model", "T610P", "--port", "10.0.0.5",
+                                 "--option", "Finisher=WX308", "--option", "PunchHole=6"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Printer \"T610\" installed: driver T610 PostScript, port IP_10.0.0.5"),
+              std::string::npos)
+        << run.out;
+
+    std::vector<BYTE> buffer = PrinterInfo();
+    auto& info = *reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
+    EXPECT_EQ(std::u16string(info.pDriverName), u"T610 PostScript");
+    EXPECT_EQ(std::u16string(info.pPortName), u"IP_10.0.0.5");
+    for (const char* file : {"QDRENDU.DLL", "QDUIPLUG.DLL", "QDUIPROC.DLL", "QDSPLUM.DLL",
+                             "QDDEVPRC.DLL", "QDDLGRES.DLL", "QDDEVCAP.VPD", "QDCSDATA.VPD"})
+        EXPECT_EQ(qdtest::ReadHostFile(qd::PrinterDriverDirectory() + "/" + file),
+                  qdtest::ReadHostFile(qdtest::DriverDir() + "/" + file))
+            << file;
+    std::string kernelFolder =
+        qd::HostPathFromWindows(u"C:\\WINDOWS\\System32\\spool\\drivers\\x64\\2");
+    EXPECT_TRUE(fs::exists(kernelFolder + "/QDRENDK.DLL"));
+    EXPECT_TRUE(fs::exists(kernelFolder + "/QDDEVCAP.VPD"));
+
+    for (const char* feature : {"PrnModel=T610P", "Finisher=WX308", "PunchHole=6",
+                                "PaperSources=None", "OptionalDuplexer=True", "HardDisk=False"})
+        EXPECT_TRUE(HasFeature(feature)) << feature;
+    HKEY port = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                            u"System\\CurrentControlSet\\Control\\Print\\Monitors\\"
+                            u"Standard TCP/IP Port\\Ports\\IP_10.0.0.5",
+                            0, KEY_QUERY_VALUE, &port),
+              ERROR_SUCCESS);
+    WCHAR address[32] = {};
+    DWORD size = sizeof address;
+    EXPECT_EQ(RegQueryValueExW(port, u"IPAddress", nullptr, nullptr,
+                               reinterpret_cast<BYTE*>(address), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::u16string(address), u"10.0.0.5");
+    RegCloseKey(port);
+}
+
+TEST_F(InstallTest, InstallingAgainKeepsWhatItIsNotTold) {
+    Install({"--model", "T610P", "--port", "printer.example", "--option", "Finisher=WX308"});
+    qdtest::QdhostRun run = Run({"install", "T610", "--option", "HardDisk=True"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("installed again"), std::string::npos) << run.out;
+    EXPECT_TRUE(HasFeature("PrnModel=T610P"));
+    EXPECT_TRUE(HasFeature("Finisher=WX308"));
+    EXPECT_TRUE(HasFeature("HardDisk=True"));
+    std::vector<BYTE> buffer = PrinterInfo();
+    EXPECT_EQ(std::u16string(reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->pPortName),
+              u"IP_printer.example");
+}
+
+TEST_F(InstallTest, ShowTellsThePrinterBack) {
+    Install({"--port", "10.0.0.5", "--option", "MailBinKit=True"});
+    qdtest::QdhostRun run = Run({"show", "T610"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line :
+         {"Printer \"T610\"\n", "  driver: T610 PostScript\n", "  port: IP_10.0.0.5\n",
+          "  PrnModel          T610\n", "  MailBinKit        True\n", "  HardDisk          False\n",
+          "Printer data:\n", "  InstalledFeatures"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+struct Mistake {
+    std::vector<std::string> command;
+    int status;
+    std::string message;
+};
+
+void PrintTo(const Mistake& mistake, std::ostream* out) {
+    for (const std::string& word : mistake.command)
+        *out << word << " ";
+}
+
+class InstallMistakeTest : public qdtest::HostTest,
+                           public ::testing::WithParamInterface<Mistake> {};
+
+TEST_P(InstallMistakeTest, IsOneLineAndChangesNothing) {
+    qdtest::QdhostRun run = Run(GetParam().command);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "qdhost: " + GetParam().message + "\n");
+    HANDLE printer = nullptr;
+    EXPECT_FALSE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, nullptr));
+}
+
+const Mistake kInstallMistakes[] = {
+    {{"install", "T6,10"},
+     2,
+     "\"T6,10\" cannot name a printer (1 to 220 characters, without \\ , or !)"},
+    {{"install", "T610", "--model", "T620"}, 2, "unknown model \"T620\" (nearest: T610, T610P)"},
+    {{"install", "T610", "--modle", "T610P"},
+     2,
+     "unknown option --modle for install (nearest: --model, --port, --root)"},
+    {{"install", "T610", "--option", "Finisher=WX309"},
+     2,
+     "unknown option \"WX309\" for Finisher (nearest: WX308, WX302, WX319)"},
+    {{"install", "T610", "--option", "Finishr=WX308"},
+     2,
+     "unknown installable option \"Finishr\" (nearest: Finisher, PrnModel, PunchHole)"},
+    {{"install", "T610", "--option", "Finisher"},
+     2,
+     "--option needs KEYWORD=OPTION, not \"Finisher\""},
+    {{"install", "T610", "--model", "T610", "--option", "PrnModel=T610P"},
+     2,
+     "--model T610 and --option PrnModel=T610P disagree"},
+    {{"install", "T610", "--port", "10.0.0.5\\Ports"},
+     2,
+     "\"10.0.0.5\\Ports\" is no device address (a host name or IPv4 address)"},
+    {{"install"}, 2, "install needs NAME (see qdhost install --help)"},
+    {{"show", "T610"},
+     1,
+     "no printer named \"T610\": this machine has none (add one with qdhost install NAME)"},
+    {{"instal", "T610"}, 2, "unknown command \"instal\" (nearest: install, print, show)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, InstallMistakeTest, ::testing::ValuesIn(kInstallMistakes));
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "host_fixture.h"
+
+#include <qd/platform.h>
+
+#include <cstring>
+
+namespace qdtest {
+namespace {
+
+class OpenPrinter {
+public:
+    OpenPrinter() {
+        PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
+        EXPECT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &handle, &defaults));
+    }
+    ~OpenPrinter() { ClosePrinter(handle); }
+    HANDLE handle = nullptr;
+};
+
+} // namespace
+
+QdhostRun HostTest::Run(const std::vector<std::string>& arguments, const std::string& input) {
+    QdhostRun run = RunQdhost(arguments, root.path(), input);
+    qd::ResetProcessState();
+    return run;
+}
+
+void HostTest::Install(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {"install", "T610"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    QdhostRun run = Run(command);
+    ASSERT_EQ(run.status, 0) << run.err;
+}
+
+std::vector<BYTE> HostTest::PrinterData(const char16_t* value) {
+    OpenPrinter printer;
+    DWORD needed = 0, type = 0;
+    LPWSTR name = const_cast<LPWSTR>(value);
+    if (GetPrinterDataW(printer.handle, name, &type, nullptr, 0, &needed) != ERROR_MORE_DATA)
+        return {};
+    std::vector<BYTE> data(needed);
+    if (GetPrinterDataW(printer.handle, name, &type, data.data(), needed, &needed) != ERROR_SUCCESS)
+        return {};
+    return data;
+}
+
+std::vector<BYTE> HostTest::PrinterInfo() {
+    OpenPrinter printer;
+    DWORD needed = 0;
+    GetPrinterW(printer.handle, 2, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    EXPECT_TRUE(GetPrinterW(printer.handle, 2, buffer.data(), needed, &needed));
+    return buffer;
+}
+
+std::vector<std::string> HostTest::Texts(const std::vector<BYTE>& multiText) {
+    std::u16string all(multiText.size() / 2, u'\0');
+    std::memcpy(all.data(), multiText.data(), all.size() * 2);
+    std::vector<std::string> texts;
+    for (size_t at = 0; at < all.size() && all[at];) {
+        size_t end = all.find(u'\0', at);
+        texts.push_back(qd::ToUtf8(all.substr(at, end - at)));
+        at = end + 1;
+    }
+    return texts;
+}
+
+} // namespace qdtest
