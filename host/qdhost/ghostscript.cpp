@@ -51,6 +51,13 @@ std::string FirstError(const ChildRun& run) {
     return "exit status " + std::to_string(run.status);
 }
 
+void MoveInto(const std::string& from, const std::string& to) {
+    std::error_code failure;
+    fs::rename(from, to, failure);
+    if (failure)
+        throw Failure("cannot write " + to + ": " + failure.message());
+}
+
 // A folder of its own beside the target, removed with everything in it at the end.
 class WorkFolder {
 public:
@@ -102,13 +109,13 @@ std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& f
     ChildRun run = RunChild(command);
     if (!run.started || run.status != 0)
         throw Failure("Ghostscript cannot render the job: " + FirstError(run));
-    std::vector<std::string> written;
     if (!target.png) {
-        fs::rename(output, target.pattern);
+        MoveInto(output, target.pattern);
         return {target.pattern};
     }
+    std::vector<std::string> written;
     for (int page = 1; fs::exists(PageFile(output, page)); ++page) {
-        fs::rename(PageFile(output, page), PageFile(target.pattern, page));
+        MoveInto(PageFile(output, page), PageFile(target.pattern, page));
         written.push_back(PageFile(target.pattern, page));
     }
     return written;
