@@ -2,11 +2,22 @@
 
 #include "sibling_file.h"
 
+#include <cstdint>
 #include <cstring>
 
 ConstraintTable Constraints;
 
 namespace {
+
+// Room for `count` entries of `size` bytes (at least one entry); FALSE when the product does
+// not fit a size.
+bool ArrayBytes(uint32_t count, size_t size, size_t* bytes) {
+    size_t entries = count ? count : 1;
+    if (entries > SIZE_MAX / size)
+        return false;
+    *bytes = entries * size;
+    return true;
+}
 
 // The entries of one array as far as the file holds them; what the file lacks reads as
 // zeros. At least one entry is allocated so that the array exists.
@@ -15,8 +26,10 @@ Entry* ReadArray(const FileBlock& file, uint32_t offset, uint32_t* count) {
     uint32_t most = file.size / sizeof(Entry);
     if (*count > most)
         *count = most;
-    size_t bytes = (*count ? *count : 1) * sizeof(Entry);
-    auto* entries = static_cast<Entry*>(LocalAlloc(LPTR, bytes));
+    size_t bytes = 0;
+    auto* entries = ArrayBytes(*count, sizeof(Entry), &bytes)
+                        ? static_cast<Entry*>(LocalAlloc(LPTR, bytes))
+                        : nullptr;
     if (!entries) {
         *count = 0;
         return nullptr;
@@ -40,8 +53,9 @@ const Entry* Slice(const Entry* array, uint64_t first, int64_t count, uint32_t t
 void BuildRules(const FileBlock& file, ConstraintTable& t) {
     qd::ConstraintFileHeader& h = t.header;
     auto* records = ReadArray<qd::ConstraintRuleRecord>(file, h.ruleOffset, &h.ruleCount);
-    t.rules = static_cast<ConstraintRule*>(
-        LocalAlloc(LPTR, (h.ruleCount ? h.ruleCount : 1) * sizeof(ConstraintRule)));
+    size_t bytes = 0;
+    if (ArrayBytes(h.ruleCount, sizeof(ConstraintRule), &bytes))
+        t.rules = static_cast<ConstraintRule*>(LocalAlloc(LPTR, bytes));
     if (!records || !t.rules) {
         h.ruleCount = 0;
         LocalFree(records);
@@ -70,9 +84,14 @@ void BuildRules(const FileBlock& file, ConstraintTable& t) {
 } // namespace
 
 void LoadConstraintTable(HINSTANCE module, qd::ConstraintFileHeader* header) {
-    FreeConstraintTable();
     FileBlock file{nullptr, 0};
     ReadSiblingFile(module, kConstraintFileName, &file);
+    LoadConstraintBlock(file, header);
+    FreeFileBlock(&file);
+}
+
+void LoadConstraintBlock(const FileBlock& file, qd::ConstraintFileHeader* header) {
+    FreeConstraintTable();
     qd::ConstraintFileHeader& h = Constraints.header;
     if (file.bytes)
         memcpy(&h, file.bytes, file.size < sizeof h ? file.size : sizeof h);
@@ -81,7 +100,6 @@ void LoadConstraintTable(HINSTANCE module, qd::ConstraintFileHeader* header) {
     Constraints.tokens = ReadArray<int32_t>(file, h.tokenOffset, &h.tokenCount);
     Constraints.actions = ReadArray<qd::ConstraintAction>(file, h.actionOffset, &h.actionCount);
     BuildRules(file, Constraints);
-    FreeFileBlock(&file);
     *header = h;
 }
 
