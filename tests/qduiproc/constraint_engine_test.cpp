@@ -9,10 +9,14 @@
 #include "constraints/hint_areas.h"
 #include "constraints/status_hints.h"
 #include "settings/constraint_table.h"
+#include "settings/module_state.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <common/picture_library_ids.h>
+#include <qd/gdi_control.h>
+#include <qd/platform.h>
 
 namespace {
 
@@ -248,6 +252,30 @@ TEST_F(ConstraintEngineTest, HintToolsAreAddedOnceAndUpdated) {
     EXPECT_EQ(ToolCount(), static_cast<LRESULT>(marks));
     EXPECT_EQ(TipOver(IDC_DOUBLE_SIDES_MARK), u"") << "the tool's text follows the check";
     EXPECT_FALSE(Hint(IDC_DOUBLE_SIDES_MARK).visible);
+}
+
+TEST_F(ConstraintEngineTest, TheHintMarkIsDrawnFromThePictureLibrary) {
+    HMODULE images = LoadLibraryW(qd::WindowsPathFromHost(DriverDir() + "/QDIMAGES.DLL").c_str());
+    ASSERT_NE(images, nullptr);
+    SetImageModule(images);
+    LoadRules(kNoDuplexUnit);
+    options.OpDuplex = 0;
+    OpenPage();
+    qd::ClearDrawJournal();
+    EXPECT_EQ(PagePass(101), kConstraintDone);
+    HWND mark = GetDlgItem(page, IDC_DOUBLE_SIDES_MARK);
+    std::vector<std::pair<DWORD, WORD>> blits;
+    for (const qd::DrawRecord& record : qd::DrawJournal())
+        if (record.call == "BitBlt" && record.window == mark)
+            blits.emplace_back(record.rop, record.sourceId);
+    EXPECT_EQ(blits, (std::vector<std::pair<DWORD, WORD>>{{SRCAND, IDB_QDIMG_HINT_MARK_MASK},
+                                                          {SRCINVERT, IDB_QDIMG_HINT_MARK}}));
+    HDC dc = GetDC(mark);
+    EXPECT_EQ(qd::PixelAt(dc, 3, 7), RGB(224, 96, 16)) << "the disc";
+    EXPECT_EQ(qd::PixelAt(dc, 7, 5), RGB(255, 255, 255)) << "the exclamation mark";
+    ReleaseDC(mark, dc);
+    SetImageModule(nullptr);
+    FreeLibrary(images);
 }
 
 TEST_F(ConstraintEngineTest, TheValueShownIsTheOneTheFieldHolds) {
