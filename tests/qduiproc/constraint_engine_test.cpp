@@ -223,7 +223,7 @@ TEST_F(ConstraintEngineTest, NoticesAndTooltipsNameEachMessageOnce) {
     OpenPage();
     qd::AnswerMessageBoxes({IDYES});
     EXPECT_EQ(Choose("InTray", "InTray3"), kConstraintDone);
-    EXPECT_EQ(settings.InTray, 7);
+    EXPECT_EQ(int16_t{settings.InTray}, 7);
     EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{Joined(
                                   Joined(Message(kChangeMessages, 0), Message(kChangeMessages, 10)),
                                   Message(kChangeMessages, 4))});
@@ -299,7 +299,7 @@ TEST_F(ConstraintEngineTest, TheValueShownIsTheOneTheFieldHolds) {
     EXPECT_EQ(PagePass(100), kConstraintDone);
     EXPECT_EQ(settings.OutTray, 44);
     EXPECT_EQ(Selected(IDC_OUT_TRAY), 44);
-    EXPECT_EQ(settings.ZoomNum, -25536);
+    EXPECT_EQ(int16_t{settings.ZoomNum}, -25536);
     BOOL ok = FALSE;
     EXPECT_EQ(static_cast<int>(GetDlgItemInt(page, IDC_ZOOM_NUM, &ok, TRUE)), -25536);
 }
