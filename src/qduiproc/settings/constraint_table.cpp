@@ -1,23 +1,13 @@
 #include "constraint_table.h"
 
+#include "checked_size.h"
 #include "sibling_file.h"
 
-#include <cstdint>
 #include <cstring>
 
 ConstraintTable Constraints;
 
 namespace {
-
-// Room for `count` entries of `size` bytes (at least one entry); FALSE when the product does
-// not fit a size.
-bool ArrayBytes(uint32_t count, size_t size, size_t* bytes) {
-    size_t entries = count ? count : 1;
-    if (entries > SIZE_MAX / size)
-        return false;
-    *bytes = entries * size;
-    return true;
-}
 
 // The entries of one array as far as the file holds them; what the file lacks reads as
 // zeros. At least one entry is allocated so that the array exists.
@@ -26,10 +16,7 @@ Entry* ReadArray(const FileBlock& file, uint32_t offset, uint32_t* count) {
     uint32_t most = file.size / sizeof(Entry);
     if (*count > most)
         *count = most;
-    size_t bytes = 0;
-    auto* entries = ArrayBytes(*count, sizeof(Entry), &bytes)
-                        ? static_cast<Entry*>(LocalAlloc(LPTR, bytes))
-                        : nullptr;
+    auto* entries = static_cast<Entry*>(AllocZeroedArray(*count ? *count : 1, sizeof(Entry)));
     if (!entries) {
         *count = 0;
         return nullptr;
@@ -53,9 +40,8 @@ const Entry* Slice(const Entry* array, uint64_t first, int64_t count, uint32_t t
 void BuildRules(const FileBlock& file, ConstraintTable& t) {
     qd::ConstraintFileHeader& h = t.header;
     auto* records = ReadArray<qd::ConstraintRuleRecord>(file, h.ruleOffset, &h.ruleCount);
-    size_t bytes = 0;
-    if (ArrayBytes(h.ruleCount, sizeof(ConstraintRule), &bytes))
-        t.rules = static_cast<ConstraintRule*>(LocalAlloc(LPTR, bytes));
+    t.rules = static_cast<ConstraintRule*>(
+        AllocZeroedArray(h.ruleCount ? h.ruleCount : 1, sizeof(ConstraintRule)));
     if (!records || !t.rules) {
         h.ruleCount = 0;
         LocalFree(records);
