@@ -4,7 +4,7 @@
 #include "ddi_hooks.h"
 #include "injection_dispatch.h"
 #include "module_state.h"
-#include "object_memory.h"
+#include "common/object_memory.h"
 #include "render_pdev.h"
 #include "render_tables.h"
 
