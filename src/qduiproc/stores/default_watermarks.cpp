@@ -1,0 +1,46 @@
+// The built-in watermarks of a new printer.
+#include "default_exports.h"
+#include "watermark_store.h"
+
+#include "settings/watermark_tables.h"
+
+namespace {
+
+// Writes through a printer opened with full access and closes it.
+int WriteAndClose(HANDLE printer) {
+    BOOL written = WriteDefaultWatermarks(printer);
+    DWORD error = GetLastError();
+    BOOL closed = ClosePrinter(printer);
+    if (!written) {
+        SetLastError(error);
+        return 0;
+    }
+    return closed;
+}
+
+} // namespace
+
+BOOL WriteDefaultWatermarks(HANDLE printer) {
+    DWORD count = static_cast<DWORD>(DefaultWatermarks.Count());
+    PrinterDataStore store(printer);
+    DWORD stored = 0;
+    if (ReadCountValue(store, kWatermarkCountName, &stored) && stored >= count)
+        return TRUE;
+    return WriteWatermarkRecords(store, DefaultWatermarks.rows, count, ListTrim::Keep, 0);
+}
+
+// The name in the system code page, widened; a name too long for a printer is refused.
+QD_EXPORT int WINAPI Prc_RegDefWMarkA(LPCSTR printerName) {
+    WCHAR wide[MAX_PATH];
+    if (!printerName || !MultiByteToWideChar(CP_ACP, 0, printerName, -1, wide, MAX_PATH))
+        return 0;
+    return Prc_RegDefWMarkW(wide);
+}
+
+QD_EXPORT int WINAPI Prc_RegDefWMarkW(LPCWSTR printerName) {
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE printer = nullptr;
+    if (!printerName || !OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, &defaults))
+        return 0;
+    return WriteAndClose(printer);
+}

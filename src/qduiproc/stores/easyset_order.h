@@ -1,0 +1,30 @@
+// The display order of a sheet's favourites, kept in the user's key: "EasySetOrderCnt" and
+// one "EasySetOrder%02d" per entry, each the text "<kind>,<name>".
+#pragma once
+
+#include "easyset_list.h"
+
+inline constexpr DWORD kEasySetOrderEntries = 50;
+
+#pragma pack(push, 1)
+struct EasySetOrderEntry {
+    char Name[kEasySetNameBytes]; // system code page, zero-terminated
+    int32_t Kind;
+};
+struct EasySetOrderList {
+    uint32_t Count;
+    EasySetOrderEntry Entries[kEasySetOrderEntries];
+};
+#pragma pack(pop)
+
+// Reads the saved order; entries that cannot be read or are malformed are skipped, and at
+// most 50 values are looked at. A missing key or count leaves the order empty.
+void ReadEasySetOrder(LPCWSTR maker, LPCWSTR printerName, EasySetOrderList* order);
+// Writes the entries, then the count, then deletes the entries behind the new end. On a
+// failure before the count the old entries are put back; FALSE then.
+BOOL WriteEasySetOrder(LPCWSTR maker, LPCWSTR printerName, const EasySetOrderList* order);
+// Writes the order of the list's nodes (the first 50).
+BOOL SaveEasySetOrder(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName);
+// Puts the nodes that the order names (by exact name and kind) first, in its order; the
+// others follow in their old order. The current node stays current.
+void ReorderEasySets(const EasySetOrderList* order, EasySetList* list);

@@ -1,0 +1,150 @@
+#include "easyset_store.h"
+
+#include "guarded_writes.h"
+#include "value_store.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr WCHAR kValuePattern[] = u"EasySet%03d";
+constexpr DWORD kBlobBytes = sizeof(EasySetBlob);
+static_assert((kEasySetValues - 1) * kEasySetValueBytes < kBlobBytes &&
+              kEasySetValues * kEasySetValueBytes >= kBlobBytes);
+
+EasySetBlob* AllocBlob() {
+    return static_cast<EasySetBlob*>(LocalAlloc(LPTR, kBlobBytes));
+}
+
+// Reads the values in order, each offered the bytes still missing (at most 1024), until one
+// cannot be read; TRUE when they filled the blob exactly.
+bool ReadBlob(ValueStore& store, EasySetBlob* blob) {
+    BYTE* bytes = reinterpret_cast<BYTE*>(blob);
+    DWORD filled = 0;
+    WCHAR name[kValueNameChars];
+    for (DWORD number = 1; number <= kEasySetValues; ++number) {
+        DWORD room = kBlobBytes - filled;
+        if (room > kEasySetValueBytes)
+            room = kEasySetValueBytes;
+        NumberedValueName(name, kValuePattern, number);
+        DWORD type = 0, size = 0;
+        if (store.Read(name, &type, bytes + filled, room, &size) != ERROR_SUCCESS)
+            break;
+        filled += size;
+    }
+    return filled == kBlobBytes;
+}
+
+void ParseBlob(const EasySetBlob* blob, int32_t kind, EasySetList* list) {
+    DWORD count = blob->Count < kEasySetSlots ? blob->Count : kEasySetSlots;
+    for (DWORD i = 0; i < count; ++i) {
+        if (!AppendEasySet(list, &blob->Records[i], kind))
+            return;
+    }
+}
+
+void ReadEasySets(ValueStore& store, int32_t kind, EasySetList* list) {
+    if (!list)
+        return;
+    EasySetBlob* blob = AllocBlob();
+    if (blob && ReadBlob(store, blob))
+        ParseBlob(blob, kind, list);
+    LocalFree(blob);
+}
+
+BOOL WriteBlob(ValueStore& store, const EasySetBlob* blob) {
+    GuardedWrites writes(store, kEasySetValues, kEasySetValueBytes);
+    if (!blob || !writes.Ready()) {
+        SetLastError(blob ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(blob);
+    WCHAR name[kValueNameChars];
+    for (DWORD offset = 0, number = 1; offset < kBlobBytes; offset += kEasySetValueBytes) {
+        DWORD size = kBlobBytes - offset;
+        if (size > kEasySetValueBytes)
+            size = kEasySetValueBytes;
+        NumberedValueName(name, kValuePattern, number++);
+        if (DWORD result = writes.Write(name, REG_BINARY, bytes + offset, size)) {
+            SetLastError(result);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+// The blob of the list's favourites of one kind; none when there are more than a blob holds
+// or memory runs out.
+EasySetBlob* CollectBlob(const EasySetList* list, int32_t kind) {
+    EasySetBlob* blob = AllocBlob();
+    if (!blob)
+        return nullptr;
+    for (EasySetNode* node = GetFirstEasySet(list); node; node = node->Next) {
+        if (node->Kind != kind)
+            continue;
+        if (blob->Count == kEasySetSlots) {
+            LocalFree(blob);
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        EasySetRecord& record = blob->Records[blob->Count++];
+        std::memcpy(&record, &node->Record, sizeof record);
+        if (kind == kEasySetShared)
+            BlankPasswordFields(&record.Settings);
+    }
+    return blob;
+}
+
+} // namespace
+
+void ReadSharedEasySets(HANDLE printer, EasySetList* list) {
+    PrinterDataStore store(printer);
+    ReadEasySets(store, kEasySetShared, list);
+}
+
+void ReadPersonalEasySets(LPCWSTR maker, LPCWSTR printerName, EasySetList* list) {
+    UserKeyStore store;
+    if (store.Open(maker, printerName, false) == ERROR_SUCCESS)
+        ReadEasySets(store, kEasySetPersonal, list);
+}
+
+BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob) {
+    PrinterDataStore store(printer);
+    return WriteBlob(store, blob);
+}
+
+BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetBlob* blob) {
+    UserKeyStore store;
+    if (DWORD result = store.Open(maker, printerName, true)) {
+        SetLastError(result);
+        return FALSE;
+    }
+    return WriteBlob(store, blob);
+}
+
+BOOL SaveSharedEasySets(const EasySetList* list, LPCWSTR printerName) {
+    if (!list)
+        return FALSE;
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, &defaults))
+        return FALSE;
+    EasySetBlob* blob = CollectBlob(list, kEasySetShared);
+    BOOL written = blob && WriteSharedEasySetBlob(printer, blob);
+    DWORD error = GetLastError();
+    LocalFree(blob);
+    ClosePrinter(printer);
+    SetLastError(error);
+    return written;
+}
+
+BOOL SavePersonalEasySets(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName) {
+    if (!list)
+        return FALSE;
+    EasySetBlob* blob = CollectBlob(list, kEasySetPersonal);
+    BOOL written = blob && WritePersonalEasySetBlob(maker, printerName, blob);
+    DWORD error = GetLastError();
+    LocalFree(blob);
+    SetLastError(error);
+    return written;
+}

@@ -1,0 +1,27 @@
+// The favourites of one kind in storage: a 119524-byte blob cut into the values "EasySet001"
+// to "EasySet117" (1024 bytes each, the last 740), in the printer data for the shared
+// favourites and in the user's key for the personal ones.
+#pragma once
+
+#include "easyset_list.h"
+
+inline constexpr DWORD kEasySetValues = 117;
+inline constexpr DWORD kEasySetValueBytes = 1024;
+
+// Append the favourites of the store to the list, shared (kind 0) or personal (kind 1). A
+// blob whose values do not add up to exactly 119524 bytes gives nothing; parsing stops at
+// the first record that is not valid.
+void ReadSharedEasySets(HANDLE printer, EasySetList* list);
+void ReadPersonalEasySets(LPCWSTR maker, LPCWSTR printerName, EasySetList* list);
+
+// Write the 117 values of a blob. On a failure the values already written get their old
+// content back, so the stored blob stays the old one; FALSE then.
+BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob);
+BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetBlob* blob);
+
+// Collect the list's favourites of one kind into a blob and write it. Shared favourites are
+// stored without their password fields, which every user of the printer could read; the
+// shared store needs a printer opened to administer it. FALSE when a kind has more than 30
+// favourites, memory runs out or the blob cannot be written.
+BOOL SaveSharedEasySets(const EasySetList* list, LPCWSTR printerName);
+BOOL SavePersonalEasySets(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName);
