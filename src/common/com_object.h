@@ -81,6 +81,21 @@ public:
     }
 };
 
+// PublishDriverInterface of a plug-in: keeps the driver's service interface. A held one stays
+// (S_OK); otherwise the given object is asked for it, and E_FAIL leaves none held.
+template <typename Services>
+HRESULT HoldDriverInterface(Services*& held, IUnknown* given, REFIID servicesId) {
+    if (held)
+        return S_OK;
+    void* services = nullptr;
+    if (!given || FAILED(given->QueryInterface(servicesId, &services)) || !services) {
+        held = nullptr;
+        return E_FAIL;
+    }
+    held = static_cast<Services*>(services);
+    return S_OK;
+}
+
 // DllGetClassObject of a module whose one class is `classId`: a new factory for it.
 template <typename Plugin>
 HRESULT GetPluginClassObject(REFCLSID rclsid, REFCLSID classId, REFIID riid, void** ppv) {
