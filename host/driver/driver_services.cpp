@@ -6,45 +6,27 @@
 
 namespace qdhost {
 
-STDMETHODIMP DriverServices::QueryInterface(REFIID riid, void** ppv) {
-    if (!ppv)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IPrintOemDriverPS) {
-        *ppv = static_cast<IPrintOemDriverPS*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP_(ULONG) DriverServices::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&refs_));
-}
-
-STDMETHODIMP_(ULONG) DriverServices::Release() {
-    LONG refs = InterlockedDecrement(&refs_);
-    if (refs == 0)
-        delete this;
-    return static_cast<ULONG>(refs);
+HRESULT AnswerDriverSetting(const InstallableOptions& options, PCSTR feature, PVOID output,
+                            DWORD size, PDWORD needed, PDWORD optionsReturned) {
+    if (!feature || IS_INTRESOURCE(feature))
+        return E_INVALIDARG;
+    auto found = options.find(feature);
+    if (found == options.end())
+        return E_INVALIDARG;
+    DWORD length = static_cast<DWORD>(found->second.size() + 1);
+    if (needed)
+        *needed = length;
+    if (!output || size < length)
+        return HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
+    std::memcpy(output, found->second.c_str(), length);
+    if (optionsReturned)
+        *optionsReturned = 1;
+    return S_OK;
 }
 
 STDMETHODIMP DriverServices::DrvGetDriverSetting(PVOID, PCSTR Feature, PVOID pOutput, DWORD cbSize,
                                                  PDWORD pcbNeeded, PDWORD pdwOptionsReturned) {
-    if (!Feature || IS_INTRESOURCE(Feature))
-        return E_INVALIDARG;
-    auto found = options_.find(Feature);
-    if (found == options_.end())
-        return E_INVALIDARG;
-    DWORD needed = static_cast<DWORD>(found->second.size() + 1);
-    if (pcbNeeded)
-        *pcbNeeded = needed;
-    if (!pOutput || cbSize < needed)
-        return HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
-    std::memcpy(pOutput, found->second.c_str(), needed);
-    if (pdwOptionsReturned)
-        *pdwOptionsReturned = 1;
-    return S_OK;
+    return AnswerDriverSetting(options_, Feature, pOutput, cbSize, pcbNeeded, pdwOptionsReturned);
 }
 
 STDMETHODIMP DriverServices::DrvWriteSpoolBuf(PDEVOBJ pdevobj, PVOID pBuffer, DWORD cbSize,

@@ -2,6 +2,8 @@
 // bytes into the job stream of a device, and the printer's installable-option settings.
 #pragma once
 
+#include "common/com_object.h"
+
 #include <prcomoem.h>
 
 #include <map>
@@ -12,18 +14,21 @@ namespace qdhost {
 // Installable-option feature -> the selected option keyword ("Finisher" -> "WX308").
 using InstallableOptions = std::map<std::string, std::string>;
 
-class DriverServices final : public IPrintOemDriverPS {
+// DrvGetDriverSetting over a printer's options: the option keyword of a feature,
+// zero-terminated; E_INVALIDARG for a feature the printer does not have,
+// HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER) with the size needed when the buffer is too
+// small.
+HRESULT AnswerDriverSetting(const InstallableOptions& options, PCSTR feature, PVOID output,
+                            DWORD size, PDWORD needed, PDWORD optionsReturned);
+
+class DriverServices final
+    : public ComObject<DriverServices, IPrintOemDriverPS, IID_IPrintOemDriverPS> {
 public:
     explicit DriverServices(InstallableOptions options) : options_(std::move(options)) {}
     DriverServices(const DriverServices&) = delete;
     DriverServices& operator=(const DriverServices&) = delete;
 
-    STDMETHOD(QueryInterface)(REFIID riid, void** ppv) override;
-    STDMETHOD_(ULONG, AddRef)() override;
-    STDMETHOD_(ULONG, Release)() override;
-    // The option keyword of an installable-option feature, zero-terminated: E_INVALIDARG for a
-    // feature the printer does not have, HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER) with
-    // the size needed when the buffer is too small.
+    // The option keyword of an installable-option feature (AnswerDriverSetting).
     STDMETHOD(DrvGetDriverSetting)
     (PVOID pdriverobj, PCSTR Feature, PVOID pOutput, DWORD cbSize, PDWORD pcbNeeded,
      PDWORD pdwOptionsReturned) override;
@@ -31,10 +36,9 @@ public:
     STDMETHOD(DrvWriteSpoolBuf)
     (PDEVOBJ pdevobj, PVOID pBuffer, DWORD cbSize, DWORD* pdwResult) override;
 
-private:
     ~DriverServices() = default;
 
-    LONG refs_ = 1;
+private:
     InstallableOptions options_;
 };
 

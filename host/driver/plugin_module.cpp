@@ -4,6 +4,8 @@
 
 #include <qd/platform.h>
 
+#include <cstdio>
+
 namespace qdhost {
 namespace {
 
@@ -50,6 +52,27 @@ HRESULT PluginModule::GetClassObject(REFCLSID classId, REFIID interfaceId, void*
 HRESULT PluginModule::CanUnloadNow() const {
     auto canUnload = Export<LPFNCANUNLOADNOW>(handle_, "DllCanUnloadNow");
     return canUnload ? canUnload() : S_FALSE;
+}
+
+HRESULT PluginModule::CreateObject(REFCLSID classId, REFIID interfaceId, void** object,
+                                   std::string& error) const {
+    IClassFactory* factory = nullptr;
+    HRESULT result = GetClassObject(classId, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(result)) {
+        error = CallFailure("DllGetClassObject", result);
+        return result;
+    }
+    result = factory->CreateInstance(nullptr, interfaceId, object);
+    factory->Release();
+    if (FAILED(result))
+        error = CallFailure("CreateInstance", result);
+    return result;
+}
+
+std::string CallFailure(const char* step, HRESULT result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+    return std::string(step) + " failed (" + code + ")";
 }
 
 } // namespace qdhost

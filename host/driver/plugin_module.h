@@ -27,11 +27,26 @@ public:
     HRESULT GetClassObject(REFCLSID classId, REFIID interfaceId, void** object) const;
     HRESULT CanUnloadNow() const;
 
+    // A new object of the class through the module's class object, asked for the interface;
+    // null with a message in `error` when a step fails.
+    template <typename Interface>
+    Interface* CreateObject(REFCLSID classId, REFIID interfaceId, std::string& error) const {
+        void* object = nullptr;
+        return SUCCEEDED(CreateObject(classId, interfaceId, &object, error))
+                   ? static_cast<Interface*>(object)
+                   : nullptr;
+    }
+
 private:
     PluginModule(HMODULE handle, DriverMode mode) : handle_(handle), mode_(mode) {}
+    HRESULT CreateObject(REFCLSID classId, REFIID interfaceId, void** object,
+                         std::string& error) const;
 
     HMODULE handle_;
     DriverMode mode_;
 };
+
+// "<step> failed (0x80004005)": the message of a failed call.
+std::string CallFailure(const char* step, HRESULT result);
 
 } // namespace qdhost

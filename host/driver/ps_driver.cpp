@@ -1,5 +1,7 @@
 #include "ps_driver.h"
 
+#include "devmode_calls.h"
+
 #include "common/plugin_class_ids.h"
 
 namespace qdhost {
@@ -12,38 +14,6 @@ PFN FindFunction(const DRVENABLEDATA& data, ULONG index) {
     return nullptr;
 }
 
-std::string Failure(const char* step, HRESULT result) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
-    return std::string(step) + " failed (" + code + ")";
-}
-
-IPrintOemPS* CreatePlugin(const PluginModule& module, std::string& error) {
-    IClassFactory* factory = nullptr;
-    HRESULT result = module.GetClassObject(RenderPluginClassId, IID_IClassFactory,
-                                           reinterpret_cast<void**>(&factory));
-    if (FAILED(result)) {
-        error = Failure("DllGetClassObject", result);
-        return nullptr;
-    }
-    IPrintOemPS* plugin = nullptr;
-    result = factory->CreateInstance(nullptr, IID_IPrintOemPS, reinterpret_cast<void**>(&plugin));
-    factory->Release();
-    if (FAILED(result))
-        error = Failure("CreateInstance", result);
-    return plugin;
-}
-
-// The plug-in's private part of an incoming DEVMODE, when its header fits what it has.
-void* IncomingPrivatePart(const DevModeBuffer& incoming) {
-    if (incoming.empty() || incoming.privateSize() < sizeof(OEM_DMEXTRAHEADER))
-        return nullptr;
-    auto* header = reinterpret_cast<const OEM_DMEXTRAHEADER*>(incoming.privatePart());
-    if (header->dwSize > incoming.privateSize())
-        return nullptr;
-    return const_cast<BYTE*>(incoming.privatePart());
-}
-
 } // namespace
 
 std::unique_ptr<PsDriver> PsDriver::Load(const std::u16string& fileName, DriverMode mode,
@@ -53,19 +23,20 @@ std::unique_ptr<PsDriver> PsDriver::Load(const std::u16string& fileName, DriverM
     driver->module_ = PluginModule::Load(fileName, mode, error);
     if (!driver->module_)
         return nullptr;
-    driver->plugin_ = CreatePlugin(*driver->module_, error);
+    driver->plugin_ =
+        driver->module_->CreateObject<IPrintOemPS>(RenderPluginClassId, IID_IPrintOemPS, error);
     if (!driver->plugin_)
         return nullptr;
     driver->services_ = new DriverServices(driver->printer_.installableOptions);
     if (HRESULT result = driver->plugin_->PublishDriverInterface(driver->services_);
         FAILED(result)) {
-        error = Failure("PublishDriverInterface", result);
+        error = CallFailure("PublishDriverInterface", result);
         return nullptr;
     }
     if (HRESULT result = driver->plugin_->EnableDriver(PRINTER_OEMINTF_VERSION,
                                                        sizeof(DRVENABLEDATA), &driver->hooks_);
         FAILED(result)) {
-        error = Failure("EnableDriver", result);
+        error = CallFailure("EnableDriver", result);
         return nullptr;
     }
     return driver;
@@ -81,47 +52,12 @@ PsDriver::~PsDriver() {
 }
 
 DevModeBuffer PsDriver::DefaultDevMode(std::string& error) const {
-    OEMDMPARAM param = {};
-    param.cbSize = sizeof param;
-    HRESULT result = plugin_->DevMode(OEMDM_SIZE, &param);
-    if (FAILED(result)) {
-        error = Failure("DevMode(OEMDM_SIZE)", result);
-        return {};
-    }
-    DevModeBuffer devmode(param.cbBufSize);
-    SetDriverDefaults(*devmode.publicPart(), printer_.name);
-    param.pPublicDMIn = param.pPublicDMOut = devmode.publicPart();
-    param.pOEMDMOut = devmode.privatePart();
-    param.cbBufSize = devmode.privateSize();
-    result = plugin_->DevMode(OEMDM_DEFAULT, &param);
-    if (FAILED(result)) {
-        error = Failure("DevMode(OEMDM_DEFAULT)", result);
-        return {};
-    }
-    return devmode;
+    return PluginDefaultDevMode(plugin_, printer_.name, error);
 }
 
 DevModeBuffer PsDriver::MergeDevMode(const DevModeBuffer& incoming, DWORD mode,
                                      std::string& error) const {
-    DevModeBuffer output = DefaultDevMode(error);
-    if (output.empty() || incoming.empty())
-        return output;
-    DEVMODEW* out = output.publicPart();
-    *out = *incoming.publicPart();
-    out->dmSize = sizeof(DEVMODEW);
-    out->dmDriverExtra = static_cast<WORD>(output.privateSize());
-    OEMDMPARAM param = {};
-    param.cbSize = sizeof param;
-    param.pPublicDMIn = const_cast<DEVMODEW*>(incoming.publicPart());
-    param.pPublicDMOut = out;
-    param.pOEMDMIn = IncomingPrivatePart(incoming);
-    param.pOEMDMOut = output.privatePart();
-    param.cbBufSize = output.privateSize();
-    if (HRESULT result = plugin_->DevMode(mode, &param); FAILED(result)) {
-        error = Failure("DevMode(merge)", result);
-        return {};
-    }
-    return output;
+    return PluginMergeDevMode(plugin_, printer_.name, incoming, mode, error);
 }
 
 std::unique_ptr<HostDevice> PsDriver::EnableDevice(const DevModeBuffer& devmode,

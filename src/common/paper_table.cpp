@@ -31,3 +31,11 @@ int32_t PaperIdOfSize(const PaperTable& table, int32_t width, int32_t length) {
     }
     return 0;
 }
+
+void SetDefaultPaper(const PaperTableRow& row, DocSettings& defaults) {
+    defaults.PaperSize = static_cast<int16_t>(row.Id);
+    defaults.PaperWidth = static_cast<int16_t>(row.Width);
+    defaults.PaperLength = static_cast<int16_t>(row.Length);
+    for (int i = 0; i < 4; ++i)
+        defaults.PaperMargins[i] = static_cast<int16_t>(row.Margins[i]);
+}

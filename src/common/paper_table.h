@@ -3,6 +3,8 @@
 // first row whose paper id is 0 ends them, and a full table ends after its last row.
 #pragma once
 
+#include "doc_settings.h"
+
 #include <windef.h>
 
 #include <cstdint>
@@ -35,3 +37,6 @@ const PaperTableRow* FindPaperRow(const PaperTable& table, int32_t id);
 // The id of the first used row whose width and length are each within 3 (0.1 mm) of the
 // given ones; 0 when there is none.
 int32_t PaperIdOfSize(const PaperTable& table, int32_t width, int32_t length);
+
+// Makes the row the record's paper: its id, size and margins.
+void SetDefaultPaper(const PaperTableRow& row, DocSettings& defaults);

@@ -34,14 +34,6 @@ void FillPaperRow(qd::CapImage image, const qd::CapPaperItem& item, PaperTableRo
     std::memcpy(row.Margins, item.margins, sizeof row.Margins);
 }
 
-void SetDefaultPaper(const PaperTableRow& row, DocSettings& defaults) {
-    defaults.PaperSize = static_cast<int16_t>(row.Id);
-    defaults.PaperWidth = static_cast<int16_t>(row.Width);
-    defaults.PaperLength = static_cast<int16_t>(row.Length);
-    for (int i = 0; i < 4; ++i)
-        defaults.PaperMargins[i] = static_cast<int16_t>(row.Margins[i]);
-}
-
 // A present section replaces the whole table, even when it has no items.
 void ReadPapers(qd::CapImage image, PaperTable& papers, DocSettings& defaults) {
     uint32_t offset = qd::FindCapSection(image, "PaperSize");

@@ -2,7 +2,7 @@
 #include "render_pdev.h"
 
 #include "ddi_hooks.h"
-#include "object_memory.h"
+#include "common/object_memory.h"
 
 #include "common/doc_settings.h"
 

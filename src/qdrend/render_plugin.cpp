@@ -4,17 +4,17 @@
 #include "ddi_hooks.h"
 #include "injection_dispatch.h"
 #include "module_state.h"
-#include "object_memory.h"
+#include "common/object_memory.h"
 #include "render_pdev.h"
 #include "render_tables.h"
 
 #include "common/devmode_handler.h"
+#include "common/plugin_info.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr DWORD kPluginVersion = 1;
 constexpr DWORD kPublisherInfoSize = 8;
 
 } // namespace
@@ -39,18 +39,8 @@ STDMETHODIMP RenderPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PD
         ReportError(ERROR_INVALID_PARAMETER);
         return E_FAIL;
     }
-    if (dwMode == OEMGI_GETSIGNATURE || dwMode == OEMGI_GETVERSION) {
-        *pcbNeeded = sizeof(DWORD);
-        if (cbSize < sizeof(DWORD) || !pBuffer) {
-            ReportError(ERROR_INSUFFICIENT_BUFFER);
-            return E_FAIL;
-        }
-        if (dwMode == OEMGI_GETSIGNATURE)
-            std::memcpy(pBuffer, kDocSettingsSignature, sizeof(DWORD));
-        else
-            std::memcpy(pBuffer, &kPluginVersion, sizeof(DWORD));
-        return S_OK;
-    }
+    if (dwMode == OEMGI_GETSIGNATURE || dwMode == OEMGI_GETVERSION)
+        return AnswerPluginInfo(dwMode, pBuffer, cbSize, pcbNeeded);
     if (dwMode == OEMGI_GETPUBLISHERINFO) {
         *pcbNeeded = kPublisherInfoSize;
         return E_FAIL;
@@ -94,16 +84,7 @@ STDMETHODIMP RenderPlugin::ResetPDEV(PDEVOBJ pdevobjOld, PDEVOBJ pdevobjNew) {
 }
 
 STDMETHODIMP RenderPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
-    if (services_)
-        return S_OK;
-    void* services = nullptr;
-    if (!pIUnknown || FAILED(pIUnknown->QueryInterface(IID_IPrintOemDriverPS, &services)) ||
-        !services) {
-        services_ = nullptr;
-        return E_FAIL;
-    }
-    services_ = static_cast<IPrintOemDriverPS*>(services);
-    return S_OK;
+    return HoldDriverInterface(services_, pIUnknown, IID_IPrintOemDriverPS);
 }
 
 STDMETHODIMP RenderPlugin::Command(PDEVOBJ pdevobj, DWORD dwIndex, PVOID, DWORD, DWORD* pdwResult) {

@@ -2,7 +2,7 @@
 // handler, the device state and hooks, and the injection dispatcher.
 #pragma once
 
-#include "com_object.h"
+#include "common/com_object.h"
 
 #include <prcomoem.h>
 

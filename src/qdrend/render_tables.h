@@ -5,6 +5,7 @@
 
 #include "common/cap_reader.h"
 #include "common/devmode_handler.h"
+#include "common/built_in_paper_table.h"
 #include "common/paper_table.h"
 
 #include <cstdint>
@@ -17,9 +18,6 @@ struct RenderTables {
 
 inline constexpr uint16_t kBuiltInCopyMinimum = 1;
 inline constexpr uint16_t kBuiltInCopyLimit = 9999;
-
-// The 36 built-in papers, then zero rows.
-extern const PaperTable kBuiltInPaperTable;
 
 // The module's tables: built in until the capability file is read.
 extern RenderTables ModuleTables;

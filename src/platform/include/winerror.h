@@ -87,6 +87,7 @@
 #define ERROR_SPL_NO_STARTDOC 3003L
 #define ERROR_INVALID_PRINT_MONITOR 3007L
 #define ERROR_PRINT_PROCESSOR_ALREADY_INSTALLED 3005L
+#define ERROR_CAN_NOT_COMPLETE 1003L
 #define ERROR_BADDB 1009L
 #define ERROR_BADKEY 1010L
 #define ERROR_CANTOPEN 1011L
@@ -107,9 +108,11 @@
 #define HRESULT_SEVERITY(hr) (((hr) >> 31) & 0x1)
 #define IS_ERROR(status) (((unsigned long)(status)) >> 31 == SEVERITY_ERROR)
 #define MAKE_HRESULT(sev, fac, code)                                                               \
-    ((HRESULT)(((unsigned long)(sev) << 31) | ((unsigned long)(fac) << 16) | ((unsigned long)(code))))
+    ((HRESULT)(((unsigned long)(sev) << 31) | ((unsigned long)(fac) << 16) |                       \
+               ((unsigned long)(code))))
 #define HRESULT_FROM_WIN32(x)                                                                      \
-    ((HRESULT)(x) <= 0 ? ((HRESULT)(x)) : ((HRESULT)(((x)&0x0000FFFF) | (FACILITY_WIN32 << 16) | 0x80000000)))
+    ((HRESULT)(x) <= 0 ? ((HRESULT)(x))                                                            \
+                       : ((HRESULT)(((x)&0x0000FFFF) | (FACILITY_WIN32 << 16) | 0x80000000)))
 
 #define S_OK ((HRESULT)0L)
 #define S_FALSE ((HRESULT)1L)

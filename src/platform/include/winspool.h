@@ -157,6 +157,16 @@ typedef struct _DRIVER_INFO_3W {
     LPWSTR pDefaultDataType;
 } DRIVER_INFO_3W, *PDRIVER_INFO_3W, *LPDRIVER_INFO_3W;
 
+// ---- print processors -----------------------------------------------------------------------
+typedef struct _PRINTPROCESSOR_INFO_1W {
+    LPWSTR pName;
+} PRINTPROCESSOR_INFO_1W, *PPRINTPROCESSOR_INFO_1W, *LPPRINTPROCESSOR_INFO_1W;
+
+// What a print processor library answers for its datatypes (its EnumPrintProcessorDatatypesW).
+typedef struct _DATATYPES_INFO_1W {
+    LPWSTR pName;
+} DATATYPES_INFO_1W, *PDATATYPES_INFO_1W, *LPDATATYPES_INFO_1W;
+
 // ---- forms --------------------------------------------------------------------------------
 #define FORM_USER 0x00000000
 #define FORM_BUILTIN 0x00000001
@@ -266,6 +276,15 @@ BOOL WINAPI GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, L
                               DWORD size, LPDWORD needed);
 BOOL WINAPI GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
                                        LPBYTE buffer, DWORD size, LPDWORD needed);
+
+// Print processors: their libraries lie in the print processor folder of their environment.
+BOOL WINAPI AddPrintProcessorW(LPWSTR serverName, LPWSTR environment, LPWSTR pathName,
+                               LPWSTR printProcessorName);
+BOOL WINAPI DeletePrintProcessorW(LPWSTR serverName, LPWSTR environment, LPWSTR printProcessorName);
+BOOL WINAPI EnumPrintProcessorsW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,
+                                 DWORD size, LPDWORD needed, LPDWORD returned);
+BOOL WINAPI GetPrintProcessorDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
+                                        LPBYTE buffer, DWORD size, LPDWORD needed);
 
 BOOL WINAPI EnumFormsW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD size, LPDWORD needed,
                        LPDWORD returned);

@@ -7,6 +7,7 @@
 #include "module_table.h"
 
 #include <qd/export_aliases.h>
+#include <qd/kernel_control.h>
 #include <qd/platform.h>
 
 #include <dlfcn.h>
@@ -67,6 +68,26 @@ Table& Modules() {
 std::u16string FileNamePart(std::u16string_view path) {
     size_t cut = path.find_last_of(u"\\/");
     return std::u16string(cut == std::u16string_view::npos ? path : path.substr(cut + 1));
+}
+
+// Calls of system libraries that GetProcAddress does not find: Windows name and call name.
+std::set<std::pair<std::u16string, std::string>>& HiddenExports() {
+    static auto* hidden = [] {
+        auto* set = new std::set<std::pair<std::u16string, std::string>>;
+        OnMachineSettingsReset([set] {
+            std::lock_guard guard(LoaderLock());
+            set->clear();
+        });
+        return set;
+    }();
+    return *hidden;
+}
+
+bool IsHidden(const Module& module, const char* name) {
+    for (auto& [library, call] : HiddenExports())
+        if (call == name && EqualNoCase(FileNamePart(module.windowsPath), library))
+            return true;
+    return false;
 }
 
 bool HasPath(std::u16string_view name) {
@@ -283,8 +304,11 @@ FARPROC WINAPI GetProcAddress(HMODULE handle, LPCSTR procName) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
     }
-    void* symbol =
-        module->system ? SystemSymbol(module->dl, procName) : OwnSymbol(module->dl, procName);
+    std::lock_guard guard(LoaderLock());
+    bool hidden = module->system && IsHidden(*module, procName);
+    void* symbol = hidden           ? nullptr
+                   : module->system ? SystemSymbol(module->dl, procName)
+                                    : OwnSymbol(module->dl, procName);
     if (!symbol) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
@@ -334,3 +358,12 @@ BOOL WINAPI DisableThreadLibraryCalls(HMODULE handle) {
 }
 
 } // extern "C"
+
+namespace qd {
+
+void HideSystemExport(const std::u16string& library, const std::string& name) {
+    std::lock_guard guard(kernel::LoaderLock());
+    kernel::HiddenExports().insert({library, name});
+}
+
+} // namespace qd

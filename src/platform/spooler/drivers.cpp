@@ -170,17 +170,8 @@ BOOL WINAPI GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, L
 
 BOOL WINAPI GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
                                        LPBYTE buffer, DWORD size, LPDWORD needed) {
-    if (serverName && *serverName)
-        return Fail(ERROR_INVALID_NAME);
-    if (level != 1)
-        return Fail(ERROR_INVALID_LEVEL);
-    std::u16string wanted = Environment(environment);
-    if (wanted.empty())
-        return Fail(ERROR_INVALID_ENVIRONMENT);
-    std::u16string folder = DriverFolder(wanted);
-    std::error_code ignored;
-    std::filesystem::create_directories(qd::HostPathFromWindows(folder), ignored);
-    return PackInfo(buffer, size, needed, 0, [&](InfoPacker& packer) { packer.Text(folder); });
+    return PackEnvironmentFolder(serverName, environment, level, buffer, size, needed,
+                                 DriverFolder);
 }
 
 } // extern "C"

@@ -1,29 +1,311 @@
-// The print processors and their datatypes.
+// Print processors: the built-in "winprint" and the processors installed with
+// AddPrintProcessorW, whose library, in the print processor folder of its environment, tells
+// the datatypes it takes (its EnumPrintProcessorDatatypesW). DeletePrintProcessorW takes one
+// out again while no printer names it; its file stays for the caller to remove.
+// GetPrintProcessorDirectoryW answers the folder, EnumPrintProcessorsW the processors.
 #include "print_processors.h"
 
+#include "info_packer.h"
+#include "spool_folders.h"
+#include "spool_store.h"
+
+#include <qd/persistence.h>
 #include <qd/platform.h>
+#include <qd/spooler_control.h>
+#include <qd/win32_result.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using qd::Fail;
 
 namespace qd::spooler {
 namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormat = 1;
 
 constexpr const char16_t* kWinprintDatatypes[] = {
     u"RAW",          u"RAW [FF appended]", u"RAW [FF auto]", u"NT EMF 1.003",
     u"NT EMF 1.006", u"NT EMF 1.007",      u"NT EMF 1.008",  u"TEXT",
 };
 
-} // namespace
+struct ProcessorRecord {
+    std::u16string name;
+    std::u16string environment;
+    std::u16string file; // in the print processor folder of the environment
+    std::vector<std::u16string> datatypes;
+};
 
-bool IsKnownPrintProcessor(std::u16string_view processor) {
-    return EqualNoCase(processor, kDefaultPrintProcessor);
+std::string ProcessorsFile() {
+    return StateRoot() + "/spool/printprocessors.json";
 }
 
-bool TakesDatatype(std::u16string_view processor, std::u16string_view datatype) {
-    if (!IsKnownPrintProcessor(processor))
+Json ToJson(const ProcessorRecord& record) {
+    Json datatypes = Json::array();
+    for (auto& datatype : record.datatypes)
+        datatypes.push_back(ToUtf8(datatype));
+    return {{"name", ToUtf8(record.name)},
+            {"environment", ToUtf8(record.environment)},
+            {"file", ToUtf8(record.file)},
+            {"datatypes", datatypes}};
+}
+
+bool FromJson(const Json& json, ProcessorRecord& record) {
+    for (const char* key : {"name", "environment", "file"})
+        if (!json.contains(key) || !json[key].is_string())
+            return false;
+    if (!json.contains("datatypes") || !json["datatypes"].is_array())
         return false;
-    for (const char16_t* known : kWinprintDatatypes)
-        if (EqualNoCase(datatype, known))
+    record.name = ToUtf16(json["name"].get<std::string>());
+    record.environment = ToUtf16(json["environment"].get<std::string>());
+    record.file = ToUtf16(json["file"].get<std::string>());
+    for (auto& datatype : json["datatypes"]) {
+        if (!datatype.is_string())
+            return false;
+        record.datatypes.push_back(ToUtf16(datatype.get<std::string>()));
+    }
+    return true;
+}
+
+struct Installed {
+    std::vector<ProcessorRecord> records;
+    DWORD error = ERROR_SUCCESS; // the list file could not be read
+};
+
+Installed ReadInstalled() {
+    Installed installed;
+    std::string bytes;
+    DWORD read = ReadStateFile(ProcessorsFile(), bytes);
+    if (read == ERROR_FILE_NOT_FOUND)
+        return installed;
+    Json json = Json::parse(bytes, nullptr, false);
+    bool valid = read == ERROR_SUCCESS && !json.is_discarded() &&
+                 json.value("format", 0) == kFormat && json.contains("items") &&
+                 json["items"].is_array();
+    for (size_t i = 0; valid && i < json["items"].size(); ++i) {
+        ProcessorRecord record;
+        valid = FromJson(json["items"][i], record);
+        installed.records.push_back(std::move(record));
+    }
+    if (!valid)
+        installed = Installed{{}, ERROR_BADDB};
+    return installed;
+}
+
+Installed& State() {
+    static auto* slot = [] {
+        auto* cache = new std::optional<Installed>;
+        OnProcessReset([cache] {
+            std::lock_guard guard(SpoolerLock());
+            cache->reset();
+        });
+        return cache;
+    }();
+    if (!*slot)
+        *slot = ReadInstalled();
+    return **slot;
+}
+
+DWORD WriteInstalled(const std::vector<ProcessorRecord>& records) {
+    Json items = Json::array();
+    for (auto& record : records)
+        items.push_back(ToJson(record));
+    return ReplaceStateFile(ProcessorsFile(), Json{{"format", kFormat}, {"items", items}}.dump(1));
+}
+
+const ProcessorRecord* FindInstalled(std::u16string_view name, std::u16string_view environment) {
+    for (auto& record : State().records)
+        if (EqualNoCase(record.name, name) && EqualNoCase(record.environment, environment))
+            return &record;
+    return nullptr;
+}
+
+bool IsWinprint(std::u16string_view name) {
+    return EqualNoCase(name, kDefaultPrintProcessor);
+}
+
+std::u16string Text(LPCWSTR text) {
+    return text ? std::u16string(text) : std::u16string();
+}
+
+using EnumDatatypesFunction = BOOL(WINAPI*)(LPWSTR, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD, LPDWORD);
+
+// The datatypes a processor library names; the error when it cannot be loaded or asked.
+DWORD AskDatatypes(const std::u16string& path, const std::u16string& name,
+                   std::vector<std::u16string>& datatypes) {
+    HMODULE library = LoadLibraryW(path.c_str());
+    if (!library)
+        return GetLastError();
+    auto enumerate = reinterpret_cast<EnumDatatypesFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library, "EnumPrintProcessorDatatypesW")));
+    DWORD error = enumerate ? ERROR_SUCCESS : ERROR_PROC_NOT_FOUND;
+    std::u16string processor = name;
+    DWORD needed = 0, returned = 0;
+    if (enumerate && !enumerate(nullptr, processor.data(), 1, nullptr, 0, &needed, &returned) &&
+        GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+        error = GetLastError();
+    std::vector<BYTE> buffer(std::max<DWORD>(needed, 1));
+    if (!error &&
+        !enumerate(nullptr, processor.data(), 1, buffer.data(), needed, &needed, &returned))
+        error = GetLastError();
+    auto* infos = reinterpret_cast<const DATATYPES_INFO_1W*>(buffer.data());
+    for (DWORD i = 0; !error && i < returned && (i + 1) * sizeof *infos <= buffer.size(); ++i)
+        if (infos[i].pName)
+            datatypes.push_back(infos[i].pName);
+    FreeLibrary(library);
+    return error;
+}
+
+// The environment named, local calls only; "" with the last error set.
+std::u16string LocalEnvironment(LPWSTR serverName, LPWSTR environment) {
+    if (serverName && *serverName)
+        return FailWith<std::u16string>(ERROR_INVALID_NAME, u"");
+    std::u16string wanted = Environment(environment);
+    if (wanted.empty())
+        SetLastError(ERROR_INVALID_ENVIRONMENT);
+    return wanted;
+}
+
+bool InUse(std::u16string_view name, std::u16string_view environment) {
+    if (!EqualNoCase(environment, kHostEnvironment))
+        return false;
+    for (const PrinterRecord* printer : AllPrinters())
+        if (EqualNoCase(printer->printProcessor, name))
             return true;
     return false;
 }
 
+DWORD Install(const std::u16string& environment, const std::u16string& file,
+              const std::u16string& name) {
+    Installed& state = State();
+    if (state.error)
+        return state.error;
+    if (IsWinprint(name) || FindInstalled(name, environment))
+        return ERROR_PRINT_PROCESSOR_ALREADY_INSTALLED;
+    ProcessorRecord record{name, environment, file, {}};
+    std::u16string path = PrintProcessorFolder(environment) + u"\\" + file;
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ERROR_FILE_NOT_FOUND;
+    if (DWORD asked = AskDatatypes(path, name, record.datatypes))
+        return asked;
+    std::vector<ProcessorRecord> records = state.records;
+    records.push_back(std::move(record));
+    if (DWORD written = WriteInstalled(records))
+        return written;
+    state.records = std::move(records);
+    return ERROR_SUCCESS;
+}
+
+DWORD Remove(const std::u16string& environment, const std::u16string& name) {
+    Installed& state = State();
+    if (state.error)
+        return state.error;
+    if (IsWinprint(name))
+        return ERROR_ACCESS_DENIED;
+    if (!FindInstalled(name, environment))
+        return ERROR_UNKNOWN_PRINTPROCESSOR;
+    if (InUse(name, environment))
+        return ERROR_CAN_NOT_COMPLETE;
+    std::vector<ProcessorRecord> records = state.records;
+    std::erase_if(records, [&](const ProcessorRecord& record) {
+        return EqualNoCase(record.name, name) && EqualNoCase(record.environment, environment);
+    });
+    if (DWORD written = WriteInstalled(records))
+        return written;
+    state.records = std::move(records);
+    return ERROR_SUCCESS;
+}
+
+std::u16string FileNameOf(const std::u16string& path) {
+    size_t cut = path.find_last_of(u"\\/");
+    return cut == std::u16string::npos ? path : path.substr(cut + 1);
+}
+
+// A change of the installed processors: local, for a named processor, by an administrator;
+// the change answers its error.
+template <typename Change>
+BOOL Administer(LPWSTR serverName, LPWSTR environment, LPWSTR processor, Change change) {
+    std::u16string wanted = LocalEnvironment(serverName, environment);
+    if (wanted.empty())
+        return FALSE;
+    std::u16string name = Text(processor);
+    if (name.empty())
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (!qd::IsPrinterAdministrator())
+        return Fail(ERROR_ACCESS_DENIED);
+    std::lock_guard guard(SpoolerLock());
+    DWORD error = change(wanted, name);
+    return error == ERROR_SUCCESS ? TRUE : Fail(error);
+}
+
+} // namespace
+
+bool IsKnownPrintProcessor(std::u16string_view processor) {
+    return IsWinprint(processor) || FindInstalled(processor, kHostEnvironment);
+}
+
+bool TakesDatatype(std::u16string_view processor, std::u16string_view datatype) {
+    auto matches = [&](std::u16string_view known) { return EqualNoCase(datatype, known); };
+    if (IsWinprint(processor))
+        return std::any_of(std::begin(kWinprintDatatypes), std::end(kWinprintDatatypes), matches);
+    const ProcessorRecord* record = FindInstalled(processor, kHostEnvironment);
+    return record && std::any_of(record->datatypes.begin(), record->datatypes.end(), matches);
+}
+
 } // namespace qd::spooler
+
+using namespace qd::spooler;
+
+extern "C" {
+
+BOOL WINAPI AddPrintProcessorW(LPWSTR serverName, LPWSTR environment, LPWSTR pathName,
+                               LPWSTR printProcessorName) {
+    std::u16string file = FileNameOf(Text(pathName));
+    return Administer(serverName, environment, printProcessorName,
+                      [&](const std::u16string& wanted, const std::u16string& name) {
+                          return file.empty() ? ERROR_INVALID_PARAMETER
+                                              : Install(wanted, file, name);
+                      });
+}
+
+BOOL WINAPI DeletePrintProcessorW(LPWSTR serverName, LPWSTR environment,
+                                  LPWSTR printProcessorName) {
+    return Administer(serverName, environment, printProcessorName, Remove);
+}
+
+BOOL WINAPI EnumPrintProcessorsW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,
+                                 DWORD size, LPDWORD needed, LPDWORD returned) {
+    std::u16string wanted = LocalEnvironment(serverName, environment);
+    if (wanted.empty())
+        return FALSE;
+    if (level != 1)
+        return Fail(ERROR_INVALID_LEVEL);
+    if (!needed || !returned)
+        return Fail(ERROR_INVALID_PARAMETER);
+    *returned = 0;
+    std::lock_guard guard(SpoolerLock());
+    std::vector<std::u16string> names{kDefaultPrintProcessor};
+    for (auto& record : State().records)
+        if (qd::EqualNoCase(record.environment, wanted))
+            names.push_back(record.name);
+    BOOL packed = PackInfo(buffer, size, needed, names.size() * sizeof(PRINTPROCESSOR_INFO_1W),
+                           [&](InfoPacker& packer) {
+                               for (size_t i = 0; i < names.size(); ++i)
+                                   packer.Fixed(i, PRINTPROCESSOR_INFO_1W{packer.Text(names[i])});
+                           });
+    if (packed)
+        *returned = static_cast<DWORD>(names.size());
+    return packed;
+}
+
+BOOL WINAPI GetPrintProcessorDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
+                                        LPBYTE buffer, DWORD size, LPDWORD needed) {
+    return PackEnvironmentFolder(serverName, environment, level, buffer, size, needed,
+                                 PrintProcessorFolder);
+}
+
+} // extern "C"

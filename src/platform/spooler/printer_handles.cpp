@@ -72,6 +72,16 @@ std::u16string_view LocalName(std::u16string_view name, bool& server) {
     return server ? std::u16string_view() : rest.substr(cut + 1);
 }
 
+// A printer name may end in ",LocalOnly", as the spooler names a local printer to its driver's
+// events: the printer of the name before it.
+std::u16string_view WithoutLocalOnly(std::u16string_view name) {
+    constexpr std::u16string_view kSuffix = u",LocalOnly";
+    if (name.size() > kSuffix.size() &&
+        qd::EqualNoCase(name.substr(name.size() - kSuffix.size()), kSuffix))
+        return name.substr(0, name.size() - kSuffix.size());
+    return name;
+}
+
 BOOL Open(std::u16string_view name, LPHANDLE result, const std::u16string* datatype,
           const std::vector<BYTE>* devmode, ACCESS_MASK desired) {
     if (!result)
@@ -86,7 +96,7 @@ BOOL Open(std::u16string_view name, LPHANDLE result, const std::u16string* datat
             return Fail(ERROR_INVALID_PRINTER_NAME); // no monitor serves the port
         handle.server = true; // the port's monitor, opened with the server's rights
     }
-    const PrinterRecord* printer = handle.server ? nullptr : FindPrinter(local);
+    const PrinterRecord* printer = handle.server ? nullptr : FindPrinter(WithoutLocalOnly(local));
     if (!handle.server && !printer)
         return Fail(ERROR_INVALID_PRINTER_NAME);
     handle.granted = RequestedRights(desired, handle.server);

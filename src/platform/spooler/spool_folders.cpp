@@ -1,9 +1,13 @@
 // The spooler's folders.
 #include "spool_folders.h"
 
+#include "info_packer.h"
+
 #include <qd/platform.h>
+#include <qd/win32_result.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace qd::spooler {
 namespace {
@@ -22,6 +26,14 @@ constexpr KnownEnvironment kEnvironments[] = {
 
 constexpr char16_t kSpoolRoot[] = u"C:\\WINDOWS\\System32\\spool";
 
+// The spool folder's subfolder for the environment: <spool>\<kind>\x64 and the like.
+std::u16string EnvironmentFolder(std::u16string_view kind, std::u16string_view environment) {
+    for (auto& known : kEnvironments)
+        if (EqualNoCase(environment, known.name))
+            return std::u16string(kSpoolRoot) + u"\\" + std::u16string(kind) + u"\\" + known.folder;
+    return u"";
+}
+
 } // namespace
 
 std::u16string Environment(LPCWSTR environment) {
@@ -34,10 +46,11 @@ std::u16string Environment(LPCWSTR environment) {
 }
 
 std::u16string DriverFolder(std::u16string_view environment) {
-    for (auto& known : kEnvironments)
-        if (EqualNoCase(environment, known.name))
-            return std::u16string(kSpoolRoot) + u"\\drivers\\" + known.folder;
-    return u"";
+    return EnvironmentFolder(u"drivers", environment);
+}
+
+std::u16string PrintProcessorFolder(std::u16string_view environment) {
+    return EnvironmentFolder(u"prtprocs", environment);
 }
 
 std::u16string DriverVersionFolder(std::u16string_view environment) {
@@ -53,6 +66,22 @@ std::u16string SpoolFileOf(DWORD jobId) {
     char name[24];
     std::snprintf(name, sizeof name, "\\%05u.SPL", jobId);
     return SpoolFolder() + ToUtf16(name);
+}
+
+BOOL PackEnvironmentFolder(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,
+                           DWORD size, LPDWORD needed,
+                           std::u16string (*folderOf)(std::u16string_view environment)) {
+    if (serverName && *serverName)
+        return Fail(ERROR_INVALID_NAME);
+    if (level != 1)
+        return Fail(ERROR_INVALID_LEVEL);
+    std::u16string wanted = Environment(environment);
+    if (wanted.empty())
+        return Fail(ERROR_INVALID_ENVIRONMENT);
+    std::u16string folder = folderOf(wanted);
+    std::error_code ignored;
+    std::filesystem::create_directories(HostPathFromWindows(folder), ignored);
+    return PackInfo(buffer, size, needed, 0, [&](InfoPacker& packer) { packer.Text(folder); });
 }
 
 } // namespace qd::spooler

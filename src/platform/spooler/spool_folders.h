@@ -20,8 +20,16 @@ std::u16string Environment(LPCWSTR environment);
 // its version folder (...\x64\3).
 std::u16string DriverFolder(std::u16string_view environment);
 std::u16string DriverVersionFolder(std::u16string_view environment);
+// C:\WINDOWS\System32\spool\prtprocs\x64 and the like: where print processor libraries lie.
+std::u16string PrintProcessorFolder(std::u16string_view environment);
 // C:\WINDOWS\System32\spool\PRINTERS\00012.SPL
 std::u16string SpoolFileOf(DWORD jobId);
+
+// The answer of GetPrinterDriverDirectoryW and GetPrintProcessorDirectoryW (level 1, local
+// calls only): the folder `folderOf` gives for the environment, made when missing.
+BOOL PackEnvironmentFolder(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,
+                           DWORD size, LPDWORD needed,
+                           std::u16string (*folderOf)(std::u16string_view environment));
 std::u16string SpoolFolder();
 
 } // namespace qd::spooler

@@ -184,6 +184,9 @@ TEST_F(PrintersTest, NamesThatAreNoPrinter) {
     qd::SetComputerName(u"PRINTHOST");
     ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"\\\\printhost\\T610 PS"), &handle, nullptr));
     EXPECT_TRUE(ClosePrinter(handle));
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610 PS,LocalOnly"), &handle, nullptr));
+    EXPECT_TRUE(ClosePrinter(handle));
+    EXPECT_FALSE(OpenPrinterW(const_cast<LPWSTR>(u"T610 PS,Other"), &handle, nullptr));
     ASSERT_TRUE(OpenPrinterW(nullptr, &handle, nullptr)); // the print server
     EXPECT_FALSE(GetPrinterW(handle, 2, nullptr, 0, nullptr));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);

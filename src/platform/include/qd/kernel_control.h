@@ -69,6 +69,11 @@ void SetFixedClock(const SYSTEMTIME& localTime);
 // The real clock again.
 void ReleaseClock();
 
+// ---- system libraries -----------------------------------------------------------------------
+// Makes GetProcAddress answer ERROR_PROC_NOT_FOUND for a call of a system library (named by its
+// Windows file name, "SPOOLSS.DLL"), as a version of the library that lacks the call would.
+void HideSystemExport(const std::u16string& library, const std::string& name);
+
 // ---- persisted writes ---------------------------------------------------------------------
 // Makes the k-th persisted write from now fail (k = 1: the next one): a registry value set
 // or deleted, a key created or deleted, printer data set or deleted, a printer added, set

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace qd {
 
@@ -24,5 +25,16 @@ std::string PrinterDriverDirectory();
 // The host file that holds the bytes written to a job (its spool file), whether or not the
 // job still exists.
 std::string JobSpoolFile(DWORD jobId);
+
+// The calls of RevertToPrinterSelf and ImpersonatePrinterClient, in order, with the token each
+// gave or took.
+struct SpoolerContextCall {
+    enum Kind { Revert, Impersonate } kind;
+    HANDLE token;
+};
+std::vector<SpoolerContextCall> SpoolerContextCalls();
+// Whether driver code runs as the spooler itself (after RevertToPrinterSelf, before the client
+// is impersonated again).
+bool RunningAsSpooler();
 
 } // namespace qd

@@ -1,7 +1,7 @@
 // Objects placed in the module's object memory.
 #pragma once
 
-#include "module_state.h"
+#include "com_module.h"
 
 #include <new>
 #include <utility>

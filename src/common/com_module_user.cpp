@@ -1,5 +1,6 @@
-// The user-mode build's counts, last error and memory.
-#include "module_state.h"
+// The user-mode counts, last error and memory of a COM module: interlocked operations, the
+// thread's last error and the heap.
+#include "com_module.h"
 
 #include <windows.h>
 

@@ -1,0 +1,11 @@
+// The plug-in's answers to the driver's DeviceCapabilities questions: papers (the paper table
+// and the printer's accepted user forms), bins (the tray table filtered by the paper-source
+// class), copies, collation and stapling; other questions are left to the driver.
+#pragma once
+
+#include <windows.h>
+
+// The answer goes into *result; E_NOTIMPL for a question the plug-in leaves to the driver
+// (and for DC_COPIES with an output buffer, whose result is set all the same).
+HRESULT AnswerDeviceCapability(HANDLE printer, WORD capability, PVOID output, DWORD old,
+                               DWORD* result);

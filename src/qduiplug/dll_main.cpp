@@ -1,4 +1,0 @@
-// Entry routine of QDUIPLUG.DLL.
-#include <windows.h>
-
-QD_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

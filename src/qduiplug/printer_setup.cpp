@@ -1,0 +1,179 @@
+#include "printer_setup.h"
+
+#include "module_state.h"
+#include "printer_values.h"
+
+#include "common/device_options.h"
+#include "common/function_cast.h"
+#include "common/os_version_class.h"
+
+#include <winddiui.h>
+#include <winsplp.h>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr WCHAR kPrintProcessorName[] = u"QDPRPROC";
+constexpr WCHAR kPrintProcessorFile[] = u"QDPRPROC.DLL";
+constexpr WCHAR kSpoolerLibraryName[] = u"QDSPLUM.dll";
+constexpr WCHAR kLocalOnlySuffix[] = u"LocalOnly";
+
+using RegDefWMarkFunction = int(WINAPI*)(LPCWSTR);
+using RegDefEasySetFunction = BOOL(WINAPI*)(LPCWSTR, DWORD);
+using RevertToPrinterSelfFunction = HANDLE(WINAPI*)();
+using ImpersonatePrinterClientFunction = BOOL(WINAPI*)(HANDLE);
+
+// The printer opened for administration, or without defaults during a cache refresh; null
+// when it cannot be opened.
+HANDLE OpenForSetup(LPCWSTR printerName, bool withDefaults) {
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer,
+                      withDefaults ? &defaults : nullptr))
+        return nullptr;
+    return printer;
+}
+
+void SetPrinterValue(HANDLE printer, LPCWSTR name, DWORD type, const void* data, DWORD size) {
+    SetPrinterDataW(printer, const_cast<LPWSTR>(name), type,
+                    static_cast<LPBYTE>(const_cast<void*>(data)), size);
+}
+
+// QDUIPROC writes the printer's default watermark list and its built-in favourite.
+void CreateDefaultStores(LPCWSTR printerName) {
+    HMODULE procedures = LoadPluginSibling(kProcedureLibraryName);
+    if (!procedures)
+        return;
+    if (auto watermarks =
+            FunctionCast<RegDefWMarkFunction>(GetProcAddress(procedures, "Prc_RegDefWMarkW")))
+        watermarks(printerName);
+    if (auto favourites =
+            FunctionCast<RegDefEasySetFunction>(GetProcAddress(procedures, "Prc_RegDefEasySet")))
+        favourites(printerName, 1);
+    FreeLibrary(procedures);
+}
+
+// Makes QDPRPROC the printer's print processor; whether the printer's settings were read and
+// written back.
+bool SetPrintProcessor(HANDLE printer) {
+    DWORD needed = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &needed);
+    if (needed < sizeof(PRINTER_INFO_2W))
+        return false;
+    std::vector<BYTE> buffer(needed, 0);
+    if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed))
+        return false;
+    auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
+    info->pPrintProcessor = const_cast<LPWSTR>(kPrintProcessorName);
+    SetPrinterW(printer, 2, buffer.data(), 0);
+    return true;
+}
+
+// The values, the stores and the print processor of a printer; false when it cannot be opened.
+bool SetUpPrinter(LPCWSTR printerName, bool withDefaults) {
+    HANDLE printer = OpenForSetup(printerName, withDefaults);
+    if (!printer)
+        return false;
+    const DWORD zero = 0, one = 1;
+    SetPrinterValue(printer, u"HF_PsCompatible", REG_DWORD, &zero, sizeof zero);
+    SetPrinterValue(printer, u"HF_ImageMode", REG_DWORD, &zero, sizeof zero);
+    CreateDefaultStores(printerName);
+    SetPrinterValue(printer, kValueCollate, REG_SZ, &one, sizeof one);
+    SetPrinterValue(printer, u"SPLUserModePrinterDriver", REG_SZ, kSpoolerLibraryName,
+                    sizeof kSpoolerLibraryName);
+    WriteAutoFitMsg(&kBuiltInDeviceOptions, printer);
+    WriteUseServerPaper(&kBuiltInDeviceOptions, printer);
+    if (GetOsVersionClass() >= kOsWindows2000)
+        SetPrintProcessor(printer);
+    ClosePrinter(printer);
+    return true;
+}
+
+// On NT 4.0 a printer is initialised only for names that end in a comma and "LocalOnly".
+bool NamesLocalOnly(LPCWSTR printerName) {
+    std::u16string_view name(printerName);
+    for (size_t comma = name.find(u','); comma != name.npos; comma = name.find(u',', comma + 1))
+        if (name.substr(comma + 1) == kLocalOnlySuffix)
+            return true;
+    return false;
+}
+
+// The set-up as the spooler itself: the client's identity is taken up again afterwards.
+HRESULT RefreshCachedPrinter(LPCWSTR printerName) {
+    HMODULE spooler = LoadLibraryW(u"spoolss.dll");
+    if (!spooler)
+        return E_FAIL;
+    auto revert =
+        FunctionCast<RevertToPrinterSelfFunction>(GetProcAddress(spooler, "RevertToPrinterSelf"));
+    auto impersonate = FunctionCast<ImpersonatePrinterClientFunction>(
+        GetProcAddress(spooler, "ImpersonatePrinterClient"));
+    if (!revert || !impersonate) {
+        FreeLibrary(spooler);
+        return E_FAIL;
+    }
+    HANDLE token = revert();
+    bool setUp = SetUpPrinter(printerName, false);
+    if (token)
+        impersonate(token);
+    FreeLibrary(spooler);
+    return setUp ? S_OK : E_NOTIMPL;
+}
+
+} // namespace
+
+HRESULT UpgradePrinterForPlugin(DWORD level, PBYTE upgradeInfo) {
+    if (!upgradeInfo)
+        return E_NOTIMPL;
+    LPCWSTR printerName = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(upgradeInfo)->pPrinterName;
+    HRESULT result = E_NOTIMPL;
+    if (GetOsVersionClass() >= kOsWindows2000 && level == 2)
+        if (HANDLE printer = OpenForSetup(printerName, true)) {
+            if (SetPrintProcessor(printer))
+                result = S_OK;
+            ClosePrinter(printer);
+        }
+    SetUpPrinter(printerName, true);
+    return result;
+}
+
+HRESULT HandlePrinterEvent(LPCWSTR printerName, INT event) {
+    bool nt4 = GetOsVersionClass() == kOsNt4;
+    if (!printerName)
+        return E_NOTIMPL;
+    switch (event) {
+    case PRINTER_EVENT_INITIALIZE:
+        if (nt4 && !NamesLocalOnly(printerName))
+            return E_NOTIMPL;
+        [[fallthrough]];
+    case PRINTER_EVENT_ADD_CONNECTION:
+        return SetUpPrinter(printerName, true) ? S_OK : E_NOTIMPL;
+    case PRINTER_EVENT_DELETE_CONNECTION:
+    case PRINTER_EVENT_DELETE:
+        return S_OK;
+    case PRINTER_EVENT_CACHE_REFRESH:
+        return nt4 ? E_NOTIMPL : RefreshCachedPrinter(printerName);
+    }
+    return E_NOTIMPL;
+}
+
+HRESULT HandleDriverEvent(DWORD event) {
+    if (event != DRIVER_EVENT_DELETE || GetOsVersionClass() == kOsNt4)
+        return E_NOTIMPL;
+    WCHAR path[MAX_PATH] = {};
+    DWORD needed = 0;
+    if (!GetPrintProcessorDirectoryW(nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(path),
+                                     sizeof path, &needed))
+        return E_NOTIMPL;
+    size_t length = static_cast<size_t>(lstrlenW(path));
+    size_t extra = 1 + ARRAYSIZE(kPrintProcessorFile);
+    if (length + extra > MAX_PATH)
+        return E_NOTIMPL;
+    path[length] = u'\\';
+    std::memcpy(path + length + 1, kPrintProcessorFile, sizeof kPrintProcessorFile);
+    if (!DeletePrintProcessorW(nullptr, nullptr, const_cast<LPWSTR>(kPrintProcessorName)))
+        return E_NOTIMPL;
+    return DeleteFileW(path) ? S_OK : E_NOTIMPL;
+}
