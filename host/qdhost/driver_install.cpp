@@ -4,6 +4,7 @@
 #include "host_printer.h"
 
 #include <driver_mode.h>
+#include <driver_ui.h>
 
 #include <qd/platform.h>
 #include <winspool.h>
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kRenderingModule = "QDRENDU.DLL";
 constexpr const char* kDataFile = "QDDEVCAP.VPD";
 constexpr const char* kInterfaceModule = "QDUIPLUG.DLL";
+// The print processor the interface plug-in gives the printer; installed as the spooler's.
+constexpr const char* kPrintProcessor = "QDPRPROC.DLL";
 // Files without which the plug-ins cannot work; the build's other libraries (the stand-ins
 // of the product's outside libraries) go with them when they are there.
 constexpr const char* kRequired[] = {
@@ -37,7 +40,7 @@ std::vector<std::string> DependentFiles(const std::string& buildFolder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(buildFolder)) {
         std::string name = entry.path().filename().string();
         if (entry.is_regular_file() && IsDriverFile(entry.path()) && name != kRenderingModule &&
-            name != kDataFile && name != kInterfaceModule)
+            name != kDataFile && name != kInterfaceModule && name != kPrintProcessor)
             files.push_back(name);
     }
     std::sort(files.begin(), files.end());
@@ -69,11 +72,12 @@ void InstallDriver(const std::string& buildFolder) {
     driver.pDefaultDataType = const_cast<LPWSTR>(u"RAW");
     if (!AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&driver)))
         throw Failure("cannot install the printer driver: " + ErrorText(GetLastError()));
-    for (const char* file : kKernelModeFiles) {
-        std::string error;
+    std::string error;
+    for (const char* file : kKernelModeFiles)
         if (!InstallDriverFile(buildFolder + "/" + file, DriverMode::Kernel, error))
             throw Failure(error);
-    }
+    if (!InstallPrintProcessor(buildFolder + "/" + kPrintProcessor, error))
+        throw Failure(error);
 }
 
 } // namespace qdhost

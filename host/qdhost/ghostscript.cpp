@@ -16,7 +16,8 @@ namespace {
 constexpr char kResolution[] = "-r150";
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Whether the pattern holds exactly one directive, %d or %0Nd, and no other '%'.
@@ -85,7 +86,8 @@ RenderTarget ParseRenderTarget(const std::string& path) {
     if (EndsWith(path, ".png")) {
         if (!HasOnePageNumber(path))
             throw UsageError("a PNG output needs one %d for the page number in its name "
-                             "(OUT-%d.png), not \"" + path + "\"");
+                             "(OUT-%d.png), not \"" +
+                             path + "\"");
         return {true, path};
     }
     throw UsageError("the output \"" + path + "\" is neither OUT.pdf nor OUT-%d.png");
@@ -101,9 +103,14 @@ std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& f
         throw Failure("the folder " + folder.string() + " does not exist");
     WorkFolder work(folder);
     std::string output = (work.path() / (target.png ? "page-%d.png" : "job.pdf")).string();
-    std::vector<std::string> command = {"gs",         "-dBATCH",  "-dNOPAUSE",
-                                        "-dSAFER",    "-q",       kResolution,
-                                        "-sDEVICE=" + std::string(target.png ? "png16m" : "pdfwrite"),
+    std::vector<std::string> command = {"gs",
+                                        "-dBATCH",
+                                        "-dNOPAUSE",
+                                        "-dSAFER",
+                                        "-q",
+                                        kResolution,
+                                        "-sDEVICE=" +
+                                            std::string(target.png ? "png16m" : "pdfwrite"),
                                         "-sOutputFile=" + output};
     command.insert(command.end(), files.begin(), files.end());
     ChildRun run = RunChild(command);

@@ -105,6 +105,15 @@ std::vector<std::string> PrinterNames() {
     return names;
 }
 
+std::u16string WindowsFolderOf(const std::u16string& path) {
+    size_t cut = path.find_last_of(u'\\');
+    return cut == std::u16string::npos ? u"" : path.substr(0, cut);
+}
+
+std::u16string WindowsFileOf(const std::u16string& path) {
+    return path.substr(path.find_last_of(u'\\') + 1);
+}
+
 std::string ErrorText(DWORD error) {
     static const std::pair<DWORD, const char*> kKnown[] = {
         {ERROR_FILE_NOT_FOUND, "file not found"},

@@ -67,6 +67,10 @@ template <typename Call> std::vector<BYTE> SpoolerBuffer(Call call) {
     return buffer;
 }
 
+// The folder and the file name of a Windows path.
+std::u16string WindowsFolderOf(const std::u16string& path);
+std::u16string WindowsFileOf(const std::u16string& path);
+
 // The system's message for an error code, for a message line.
 std::string ErrorText(DWORD error);
 

@@ -5,9 +5,12 @@
 #include "host_error.h"
 #include "host_printer.h"
 #include "host_setup.h"
-#include "installable_features.h"
+#include "installed_options.h"
 #include "nearest_words.h"
 #include "standard_port.h"
+
+#include <driver_ui.h>
+#include <printer_description.h>
 
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
@@ -71,10 +74,27 @@ void UpdatePrinter(const HostPrinter& printer, const std::optional<std::u16strin
                       "\": " + ErrorText(GetLastError()));
 }
 
+// The interface plug-in's set-up of the printer, as the spooler has the driver run it: the
+// printer's initialisation when it is new, the upgrade to the driver when it was there.
+void SetUpPrinter(const HostPrinter& printer, const InstallableOptions& options, bool again) {
+    std::u16string module = WindowsFileOf(printer.Driver().interfaceModule);
+    std::string error;
+    std::unique_ptr<PsDriverUi> driver = PsDriverUi::Load(module, {printer.name(), options}, error);
+    if (!driver)
+        throw Failure("cannot load the interface plug-in " + qd::ToUtf8(module) + ": " + error);
+    HRESULT result =
+        again ? driver->UpgradePrinter(2) : driver->PrinterEvent(PRINTER_EVENT_INITIALIZE);
+    // An upgrade answers E_NOTIMPL when it left the print processor; its set-up ran anyway.
+    if (result != S_OK && !(again && result == E_NOTIMPL))
+        throw Failure("the interface plug-in cannot set up the printer \"" +
+                      qd::ToUtf8(printer.name()) +
+                      "\": " + CallFailure(again ? "UpgradePrinter" : "PrinterEvent", result));
+}
+
 std::string OptionsLine(const InstallableOptions& options) {
     std::string line;
     for (const InstallableFeature& feature : InstallableFeatures())
-        line += " " + feature.keyword + "=" + options.at(feature.keyword);
+        line += std::string(" ") + feature.keyword + "=" + options.at(feature.keyword);
     return line;
 }
 
@@ -97,10 +117,11 @@ void RunInstall(const ParsedCommand& command, std::ostream& out) {
     if (again)
         UpdatePrinter(printer, port);
     WriteInstallableOptions(printer, options);
+    SetUpPrinter(printer, options, again);
     PrinterFacts facts = printer.Facts();
     out << "Printer \"" << name << "\" " << (again ? "installed again" : "installed") << ": driver "
-        << qd::ToUtf8(facts.driver) << ", port " << qd::ToUtf8(facts.port)
-        << "\nInstallable options:" << OptionsLine(options)
+        << qd::ToUtf8(facts.driver) << ", port " << qd::ToUtf8(facts.port) << ", print processor "
+        << qd::ToUtf8(facts.printProcessor) << "\nInstallable options:" << OptionsLine(options)
         << "\nDriver files: " << qd::PrinterDriverDirectory() << "\n";
 }
 
@@ -116,17 +137,7 @@ Command InstallCommand() {
              "a printer again updates its driver files, port and options and keeps its\n"
              "favourites and watermarks; options not given keep their recorded values.\n\n"
              "Installable options (KEYWORD=OPTION, the default first):\n" +
-                 [] {
-                     std::string list;
-                     for (const InstallableFeature& feature : InstallableFeatures()) {
-                         list += "  " + feature.keyword + ":";
-                         for (const std::string& option : feature.options)
-                             list += " " + option;
-                         list += "\n";
-                     }
-                     list.pop_back();
-                     return list;
-                 }(),
+                 InstallableOptionsHelp(),
              {{"--model", "", "MODEL", "T610 (default) or T610P"},
               {"--port", "", "ADDRESS", "the device's host name or IPv4 address (default: FILE:)"},
               {"--option", "", "KEYWORD=OPTION", "an installable option", true},

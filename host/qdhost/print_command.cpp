@@ -4,12 +4,13 @@
 #include "host_error.h"
 #include "host_printer.h"
 #include "host_setup.h"
-#include "installable_features.h"
+#include "installed_options.h"
 #include "job_settings.h"
 #include "settings_fields.h"
 #include "settings_library.h"
 #include "spooler_job.h"
 
+#include <driver_ui.h>
 #include <ps_job.h>
 
 #include <atomic_file.h>
@@ -25,14 +26,6 @@ namespace qdhost {
 namespace {
 
 constexpr int kMostPages = 100000;
-
-std::u16string FolderOf(const std::u16string& path) {
-    return path.substr(0, path.find_last_of(u'\\'));
-}
-
-std::u16string FileOf(const std::u16string& path) {
-    return path.substr(path.find_last_of(u'\\') + 1);
-}
 
 int PageCount(const ParsedCommand& command) {
     std::optional<std::string> pages = command.Value("--pages");
@@ -56,13 +49,34 @@ int PageCount(const ParsedCommand& command) {
 // renderer of the kernel-mode driver's folder.
 std::unique_ptr<PsDriver> LoadRenderer(const HostPrinter& printer, const DriverFiles& files,
                                        bool kernel, const InstallableOptions& installed) {
-    std::u16string module = kernel ? u"QDRENDK.DLL" : FileOf(files.renderingModule);
+    std::u16string module = kernel ? u"QDRENDK.DLL" : WindowsFileOf(files.renderingModule);
     std::string error;
     auto driver = PsDriver::Load(module, kernel ? DriverMode::Kernel : DriverMode::User,
                                  {printer.name(), installed}, error);
     if (!driver)
         throw Failure("cannot load the rendering plug-in " + qd::ToUtf8(module) + ": " + error);
     return driver;
+}
+
+// The document's DEVMODE as an application gets it from the driver's interface: the
+// interface plug-in's defaults, the command's settings, and the driver's merge of the
+// DEVMODE the application hands back.
+DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsContext& context,
+                              const DriverFiles& files) {
+    std::u16string module = WindowsFileOf(files.interfaceModule);
+    std::string error;
+    std::unique_ptr<PsDriverUi> ui =
+        PsDriverUi::Load(module, {context.printer.name(), context.installed}, error);
+    if (!ui)
+        throw Failure("cannot load the interface plug-in " + qd::ToUtf8(module) + ": " + error);
+    DevModeBuffer devmode = ui->DefaultDevMode(error);
+    if (devmode.empty())
+        throw Failure("the interface plug-in gives no settings: " + error);
+    ApplyJobSettings(command, context, devmode);
+    DevModeBuffer merged = ui->MergeDevMode(devmode, OEMDM_MERGE, error);
+    if (merged.empty())
+        throw Failure("the interface plug-in refuses the settings: " + error);
+    return merged;
 }
 
 std::string RenderStream(const PsDriver& driver, const DevModeBuffer& devmode,
@@ -74,7 +88,8 @@ std::string RenderStream(const PsDriver& driver, const DevModeBuffer& devmode,
     HRESULT result = E_FAIL;
     std::unique_ptr<HostDevice> device = driver.EnableDevice(merged, {}, &result);
     if (!device)
-        throw Failure("the rendering plug-in refuses the device (" + std::to_string(result) + ")");
+        throw Failure("the rendering plug-in refuses the device: " +
+                      CallFailure("EnablePDEV", result));
     bool printed = PrintJob(driver, *device, job);
     driver.DisableDevice(*device);
     if (!printed)
@@ -103,24 +118,21 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     DriverFiles files = printer.Driver();
     InstallableOptions installed = ReadInstallableOptions(printer);
     CapabilityFile capabilities(qd::HostPathFromWindows(files.dataFile));
-    SettingsLibrary library(FolderOf(files.renderingModule));
+    SettingsLibrary library(WindowsFolderOf(files.renderingModule));
     bool kernel = command.Has("--kernel");
     std::unique_ptr<PsDriver> driver = LoadRenderer(printer, files, kernel, installed);
-    std::string error;
-    DevModeBuffer devmode = driver->DefaultDevMode(error);
-    if (devmode.empty())
-        throw Failure("the rendering plug-in gives no settings: " + error);
-    ApplyJobSettings(command, {printer, capabilities, installed, library}, devmode);
+    DevModeBuffer devmode =
+        DocumentDevMode(command, {printer, capabilities, installed, library}, files);
 
     std::u16string document = qd::ToUtf16(command.Value("--job-name").value_or("qdhost sample"));
-    SpoolerJob job(printer, document, FolderOf(files.renderingModule));
+    SpoolerJob job(printer, document, WindowsFolderOf(files.renderingModule));
     std::string stream = RenderStream(*driver, devmode, {document, job.id(), pages});
     job.Write(stream);
     std::string spooled = job.Finish();
     WriteJobFile(*output, spooled);
     out << "Job " << job.id() << " on \"" << command.arguments[0] << "\": " << pages
         << (pages == 1 ? " page" : " pages") << " through "
-        << (kernel ? "QDRENDK.DLL" : qd::ToUtf8(FileOf(files.renderingModule)))
+        << (kernel ? "QDRENDK.DLL" : qd::ToUtf8(WindowsFileOf(files.renderingModule)))
         << (job.hookName().empty() ? "" : " and " + qd::ToUtf8(job.hookName())) << ", "
         << spooled.size() << " bytes in " << *output << "\n";
 }

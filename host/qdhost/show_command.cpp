@@ -3,7 +3,9 @@
 #include "commands.h"
 #include "host_printer.h"
 #include "host_setup.h"
-#include "installable_features.h"
+#include "installed_options.h"
+
+#include <printer_description.h>
 #include "printer_lists.h"
 
 #include <qd/platform.h>

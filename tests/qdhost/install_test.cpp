@@ -3,8 +3,16 @@
 // and the printer shown back.
 #include "support/host_fixture.h"
 
+#include <easyset_list.h>
+#include <easyset_store.h>
+#include <value_store.h>
+#include <watermark_store.h>
+
+#include <common/doc_settings_defaults.h>
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +42,13 @@ TEST_F(InstallTest, SetsUpTheDriverThePrinterItsPortAndOptions) {
     auto& info = *reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
     EXPECT_EQ(std::u16string(info.pDriverName), u"T610 PostScript");
     EXPECT_EQ(std::u16string(info.pPortName), u"IP_10.0.0.5");
+    EXPECT_EQ(std::u16string(info.pPrintProcessor), u"QDPRPROC")
+        << "the interface plug-in's set-up ran";
+    std::u16string hook = u"QDSPLUM.dll";
+    std::vector<BYTE> named = PrinterData(u"SPLUserModePrinterDriver");
+    EXPECT_EQ(named.size(), (hook.size() + 1) * 2);
+    EXPECT_EQ(std::memcmp(named.data(), hook.c_str(), named.size()), 0);
+    EXPECT_EQ(PrinterData(u"WMInfoCnt"), (std::vector<BYTE>{6, 0, 0, 0}));
     for (const char* file : {"QDRENDU.DLL", "QDUIPLUG.DLL", "QDUIPROC.DLL", "QDSPLUM.DLL",
                              "QDDEVPRC.DLL", "QDDLGRES.DLL", "QDDEVCAP.VPD", "QDCSDATA.VPD"})
         EXPECT_EQ(qdtest::ReadHostFile(qd::PrinterDriverDirectory() + "/" + file),
@@ -62,8 +77,54 @@ TEST_F(InstallTest, SetsUpTheDriverThePrinterItsPortAndOptions) {
     RegCloseKey(port);
 }
 
+WatermarkRecord Watermark(const char16_t* name) {
+    WatermarkRecord mark = {};
+    std::u16string text = name;
+    std::copy(text.begin(), text.end(), mark.Name);
+    std::copy(text.begin(), text.end(), mark.Text);
+    std::copy_n(u"Arial", 5, mark.FontFace);
+    mark.Style = 1;
+    mark.PointSize = 60;
+    mark.Frame = kWatermarkFrameNone;
+    return mark;
+}
+
+EasySetRecord Favourite(const char* name) {
+    EasySetRecord record = {};
+    SetEasySetHeader(&record);
+    std::strcpy(record.Name, name);
+    InitDocSettingsDefaults(&record.Settings);
+    return record;
+}
+
+// What a user made of the printer: a shared watermark behind the built-in ones, a personal
+// watermark, and a shared and a personal favourite.
+void MakeTheUsersOwn() {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, &defaults));
+    WatermarkRecord* shared = nullptr;
+    DWORD count = ReadSharedWatermarks(printer, &shared);
+    std::vector<WatermarkRecord> marks(shared, shared + count);
+    FreeWatermarkList(shared);
+    marks.push_back(Watermark(u"TEAM MARK"));
+    ASSERT_TRUE(WriteSharedWatermarks(u"T610", marks.data(), static_cast<DWORD>(marks.size())));
+    WatermarkRecord mine = Watermark(u"MY MARK");
+    ASSERT_TRUE(WriteUserWatermarks(kMakerName, u"T610", &mine, 1));
+    EasySetList* list = CreateEasySetList();
+    ReadSharedEasySets(printer, list);
+    EasySetRecord team = Favourite("Team"), own = Favourite("Mine");
+    AppendEasySet(list, &team, kEasySetShared);
+    AppendEasySet(list, &own, kEasySetPersonal);
+    EXPECT_TRUE(SaveSharedEasySets(list, u"T610"));
+    EXPECT_TRUE(SavePersonalEasySets(list, kMakerName, u"T610"));
+    FreeEasySetList(list);
+    ClosePrinter(printer);
+}
+
 TEST_F(InstallTest, InstallingAgainKeepsWhatItIsNotTold) {
     Install({"--model", "T610P", "--port", "printer.example", "--option", "Finisher=WX308"});
+    MakeTheUsersOwn();
     qdtest::QdhostRun run = Run({"install", "T610", "--option", "HardDisk=True"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("installed again"), std::string::npos) << run.out;
@@ -73,6 +134,11 @@ TEST_F(InstallTest, InstallingAgainKeepsWhatItIsNotTold) {
     std::vector<BYTE> buffer = PrinterInfo();
     EXPECT_EQ(std::u16string(reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->pPortName),
               u"IP_printer.example");
+    qdtest::QdhostRun show = Run({"show", "T610"});
+    for (const char* line : {"  Default         shared, built in\n", "  Team            shared\n",
+                             "  Mine            personal\n", "  CONFIDENTIAL    shared ",
+                             "  TEAM MARK       shared ", "  MY MARK         personal "})
+        EXPECT_NE(show.out.find(line), std::string::npos) << line << "\n" << show.out;
 }
 
 TEST_F(InstallTest, ShowTellsThePrinterBack) {
@@ -81,8 +147,12 @@ TEST_F(InstallTest, ShowTellsThePrinterBack) {
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* line :
          {"Printer \"T610\"\n", "  driver: T610 PostScript\n", "  port: IP_10.0.0.5\n",
-          "  PrnModel          T610\n", "  MailBinKit        True\n", "  HardDisk          False\n",
-          "Printer data:\n", "  InstalledFeatures"})
+          "  print processor: QDPRPROC\n", "  PrnModel          T610\n",
+          "  MailBinKit        True\n", "  HardDisk          False\n", "Printer data:\n",
+          "  SPLUserModePrinterDriver   REG_SZ       \"QDSPLUM.dll\"\n",
+          "  EasySet001 .. EasySet117   REG_BINARY   117 values\n", "Favourites:\n",
+          "  Default         shared, built in\n", "Watermarks:\n",
+          "  CONFIDENTIAL    shared   \"Confidential\", Arial 200 pt regular, angle 0\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
@@ -119,7 +189,7 @@ const Mistake kInstallMistakes[] = {
      "unknown option --modle for install (nearest: --model, --port, --root)"},
     {{"install", "T610", "--option", "Finisher=WX309"},
      2,
-     "unknown option \"WX309\" for Finisher (nearest: WX308, WX302, WX319)"},
+     "unknown option \"WX309\" for Finisher (nearest: WX308, WX404, WX319CB)"},
     {{"install", "T610", "--option", "Finishr=WX308"},
      2,
      "unknown installable option \"Finishr\" (nearest: Finisher, PrnModel, PunchHole)"},

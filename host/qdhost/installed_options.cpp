@@ -1,7 +1,9 @@
-#include "installable_features.h"
+#include "installed_options.h"
 
 #include "host_error.h"
 #include "nearest_words.h"
+
+#include <printer_description.h>
 
 #include <qd/platform.h>
 
@@ -22,38 +24,14 @@ const InstallableFeature* FindFeature(const std::string& keyword) {
     return nullptr;
 }
 
-std::vector<std::string> FeatureKeywords() {
-    std::vector<std::string> keywords;
-    for (const InstallableFeature& feature : InstallableFeatures())
-        keywords.push_back(feature.keyword);
-    return keywords;
+std::vector<std::string> Words(const std::vector<const char*>& texts) {
+    return std::vector<std::string>(texts.begin(), texts.end());
 }
 
 } // namespace
 
-const std::vector<InstallableFeature>& InstallableFeatures() {
-    static const std::vector<InstallableFeature> features = {
-        {"PrnModel", {"T610", "T610P"}},
-        {"PaperSources", {"None", "RK140", "RK240", "RK440", "RK150", "RK250", "RK450"}},
-        {"Finisher",
-         {"None", "WX308", "NB902", "WX404", "WX302", "WX319", "YR902", "WX319CB", "YR902CB"}},
-        {"PunchUnit", {"None", "Installed"}},
-        // Bits 0, 1 and 2 stand for the 2-, 3- and 4-hole punches.
-        {"PunchHole", {"0", "1", "2", "3", "4", "5", "6", "7"}},
-        {"MailBinKit", {"False", "True"}},
-        {"SaddleKit", {"False", "True"}},
-        {"OptionalDuplexer", {"True", "False"}},
-        {"HardDisk", {"False", "True"}},
-    };
-    return features;
-}
-
 InstallableOptions DefaultInstallableOptions(const std::string& model) {
-    InstallableOptions options;
-    for (const InstallableFeature& feature : InstallableFeatures())
-        options[feature.keyword] = feature.options.front();
-    options["PrnModel"] = model;
-    return options;
+    return CompleteInstallableOptions({{"PrnModel", model}});
 }
 
 void TakeInstallableOption(const std::string& text, InstallableOptions& options) {
@@ -62,24 +40,29 @@ void TakeInstallableOption(const std::string& text, InstallableOptions& options)
         throw UsageError("--option needs KEYWORD=OPTION, not \"" + text + "\"");
     std::string keyword = text.substr(0, equals), option = text.substr(equals + 1);
     const InstallableFeature* feature = FindFeature(keyword);
-    if (!feature)
+    if (!feature) {
+        std::vector<std::string> keywords;
+        for (const InstallableFeature& known : InstallableFeatures())
+            keywords.push_back(known.keyword);
         throw UsageError("unknown installable option \"" + keyword + "\" (" +
-                         NearestHint(keyword, FeatureKeywords()) + ")");
-    if (std::find(feature->options.begin(), feature->options.end(), option) ==
-        feature->options.end())
+                         NearestHint(keyword, keywords) + ")");
+    }
+    std::vector<std::string> choices = Words(feature->options);
+    if (std::find(choices.begin(), choices.end(), option) == choices.end())
         throw UsageError("unknown option \"" + option + "\" for " + keyword + " (" +
-                         NearestHint(option, feature->options) + ")");
+                         NearestHint(option, choices) + ")");
     options[keyword] = option;
 }
 
 InstallableOptions ReadInstallableOptions(const HostPrinter& printer) {
-    InstallableOptions options = DefaultInstallableOptions("T610");
+    InstallableOptions options;
     DWORD type = 0;
     std::optional<std::vector<BYTE>> data = printer.Data(kFeaturesValue, &type);
-    if (!data || type != REG_MULTI_SZ)
-        return options;
-    std::u16string texts(data->size() / sizeof(char16_t), u'\0');
-    std::memcpy(texts.data(), data->data(), texts.size() * sizeof(char16_t));
+    std::u16string texts;
+    if (data && type == REG_MULTI_SZ) {
+        texts.resize(data->size() / sizeof(char16_t));
+        std::memcpy(texts.data(), data->data(), texts.size() * sizeof(char16_t));
+    }
     for (size_t at = 0; at < texts.size();) {
         size_t end = std::min(texts.find(u'\0', at), texts.size());
         std::string text = qd::ToUtf8(texts.substr(at, end - at));
@@ -88,7 +71,7 @@ InstallableOptions ReadInstallableOptions(const HostPrinter& printer) {
             options[text.substr(0, equals)] = text.substr(equals + 1);
         at = end + 1;
     }
-    return options;
+    return CompleteInstallableOptions(options);
 }
 
 void WriteInstallableOptions(const HostPrinter& printer, const InstallableOptions& options) {
@@ -99,6 +82,18 @@ void WriteInstallableOptions(const HostPrinter& printer, const InstallableOption
     std::vector<BYTE> data(texts.size() * sizeof(char16_t));
     std::memcpy(data.data(), texts.data(), data.size());
     printer.SetData(kFeaturesValue, REG_MULTI_SZ, data);
+}
+
+std::string InstallableOptionsHelp() {
+    std::string list;
+    for (const InstallableFeature& feature : InstallableFeatures()) {
+        list += std::string(list.empty() ? "" : "\n") + "  " + feature.keyword + ": " +
+                feature.defaultOption;
+        for (const char* option : feature.options)
+            if (std::string(option) != feature.defaultOption)
+                list += std::string(" ") + option;
+    }
+    return list;
 }
 
 } // namespace qdhost
