@@ -29,13 +29,17 @@ size_t EditDistance(const std::string& a, const std::string& b) {
     return row[b.size()];
 }
 
-// Distance of a candidate: a candidate that holds the word is as near as its extra letters
-// allow, and never farther than the plain edit distance.
+// Distance of a candidate: the plain edit distance, or, when nearer, how far the word is from
+// the candidate's beginning or from a part of it, with the candidate's further letters
+// counting half.
 size_t Distance(const std::string& word, const std::string& candidate) {
     std::string w = Lower(word), c = Lower(candidate);
     size_t distance = EditDistance(w, c);
     if (!w.empty() && c.find(w) != std::string::npos)
         distance = std::min(distance, (c.size() - w.size() + 1) / 2);
+    if (c.size() > w.size())
+        distance = std::min(distance, EditDistance(w, c.substr(0, w.size())) +
+                                          (c.size() - w.size() + 1) / 2);
     return distance;
 }
 

@@ -192,7 +192,7 @@ const Mistake kInstallMistakes[] = {
      "unknown option \"WX309\" for Finisher (nearest: WX308, WX404, WX319CB)"},
     {{"install", "T610", "--option", "Finishr=WX308"},
      2,
-     "unknown installable option \"Finishr\" (nearest: Finisher, PrnModel, PunchHole)"},
+     "unknown installable option \"Finishr\" (nearest: Finisher, PunchHole, PrnModel)"},
     {{"install", "T610", "--option", "Finisher"},
      2,
      "--option needs KEYWORD=OPTION, not \"Finisher\""},
