@@ -6,6 +6,7 @@
 #include "settings_fields.h"
 
 #include <common/device_options.h>
+#include <qd/platform.h>
 
 #include <iostream>
 
@@ -92,7 +93,7 @@ void ApplyWatermark(const std::string& name, const HostPrinter& printer, DocSett
     std::vector<WatermarkChoice> watermarks = PrinterWatermarks(printer);
     std::vector<std::string> names;
     for (size_t i = 0; i < watermarks.size(); ++i) {
-        names.push_back(FieldText(watermarks[i].record.Name));
+        names.push_back(FieldText(watermarks[i].record.Name, 32));
         if (names.back() == name) {
             record.Watermark = static_cast<uint16_t>(i + 1);
             record.WatermarkRecord = watermarks[i].record;

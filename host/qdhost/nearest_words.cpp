@@ -38,8 +38,8 @@ size_t Distance(const std::string& word, const std::string& candidate) {
     if (!w.empty() && c.find(w) != std::string::npos)
         distance = std::min(distance, (c.size() - w.size() + 1) / 2);
     if (c.size() > w.size())
-        distance = std::min(distance, EditDistance(w, c.substr(0, w.size())) +
-                                          (c.size() - w.size() + 1) / 2);
+        distance = std::min(distance,
+                            EditDistance(w, c.substr(0, w.size())) + (c.size() - w.size() + 1) / 2);
     return distance;
 }
 

@@ -7,6 +7,9 @@
 
 #include <qd/platform.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace qdhost {
 namespace {
 
@@ -26,6 +29,13 @@ template <size_t N> std::string AnsiField(const char (&field)[N]) {
 }
 
 } // namespace
+
+std::string FieldText(const void* field, size_t chars) {
+    std::u16string text(chars, u'\0');
+    std::memcpy(text.data(), field, chars * sizeof(char16_t));
+    text.resize(std::min(text.find(u'\0'), chars));
+    return qd::ToUtf8(text);
+}
 
 std::vector<WatermarkChoice> PrinterWatermarks(const HostPrinter& printer) {
     std::vector<WatermarkChoice> choices;

@@ -5,7 +5,6 @@
 #include "host_printer.h"
 
 #include <common/watermark_record.h>
-#include <qd/platform.h>
 
 #include <string>
 #include <vector>
@@ -30,12 +29,8 @@ struct Favourite {
 
 std::vector<Favourite> PrinterFavourites(const HostPrinter& printer);
 
-// A UTF-16 field of a record, up to its terminator, in UTF-8.
-template <size_t N> std::string FieldText(const WCHAR (&field)[N]) {
-    size_t length = 0;
-    while (length < N && field[length])
-        ++length;
-    return qd::ToUtf8(std::u16string_view(field, length));
-}
+// A UTF-16 field of `chars` characters of a packed record (at any address), up to its
+// terminator, in UTF-8.
+std::string FieldText(const void* field, size_t chars);
 
 } // namespace qdhost

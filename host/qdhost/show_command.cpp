@@ -4,10 +4,9 @@
 #include "host_printer.h"
 #include "host_setup.h"
 #include "installed_options.h"
-
-#include <printer_description.h>
 #include "printer_lists.h"
 
+#include <printer_description.h>
 #include <qd/platform.h>
 
 #include <cctype>
@@ -134,10 +133,10 @@ void ShowWatermarks(const HostPrinter& printer, std::ostream& out) {
         out << "  (none)\n";
     for (const WatermarkChoice& choice : watermarks) {
         const WatermarkRecord& mark = choice.record;
-        out << "  " << std::left << std::setw(16) << FieldText(mark.Name)
-            << (choice.shared ? "shared   " : "personal ") << "\"" << FieldText(mark.Text) << "\", "
-            << FieldText(mark.FontFace) << " " << mark.PointSize << " pt " << StyleName(mark.Style)
-            << ", angle " << mark.Angle << "\n";
+        out << "  " << std::left << std::setw(16) << FieldText(mark.Name, 32)
+            << (choice.shared ? "shared   " : "personal ") << "\"" << FieldText(mark.Text, 32)
+            << "\", " << FieldText(mark.FontFace, 32) << " " << mark.PointSize << " pt "
+            << StyleName(mark.Style) << ", angle " << mark.Angle << "\n";
     }
 }
 

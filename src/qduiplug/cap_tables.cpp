@@ -9,6 +9,7 @@
 #include "common/unit_conversions.h"
 #include "common/watermark_from_cap.h"
 
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
@@ -177,25 +178,37 @@ void ReadProfiles(qd::CapImage image, DocSettings& t) {
                                      [&](uint32_t, const auto&) { t.DestinationProf = 0; });
 }
 
+// Stores a 16-bit value into a field of the packed record, which may lie at an odd offset.
+void StoreInt16(DocSettings& t, size_t offset, int32_t value) {
+    int16_t stored = static_cast<int16_t>(value);
+    std::memcpy(reinterpret_cast<unsigned char*>(&t) + offset, &stored, sizeof stored);
+}
+
 void ReadShifts(qd::CapImage image, DocSettings& t) {
     struct Shift {
         const char* section;
-        int16_t* tenthMm;
-        int16_t* converted;
+        size_t tenthMm;
+        size_t converted;
         int32_t (*convert)(int32_t);
     };
+    constexpr size_t kInch = offsetof(DocSettings, ImgShift_Inch);
     const Shift shifts[] = {
-        {"BindShift_Front", &t.BindShift_Front, &t.BindShift_FrontInch, TenthMmToThousandthInch},
-        {"BindShift_Back", &t.BindShift_Back, &t.BindShift_BackInch, TenthMmToThousandthInch},
-        {"ImgShift_FrontH", &t.ImgShift_FrontH, &t.ImgShift_Inch[0], TenthMmToHundredthInch},
-        {"ImgShift_FrontV", &t.ImgShift_FrontV, &t.ImgShift_Inch[1], TenthMmToHundredthInch},
-        {"ImgShift_BackH", &t.ImgShift_BackH, &t.ImgShift_Inch[2], TenthMmToHundredthInch},
-        {"ImgShift_BackV", &t.ImgShift_BackV, &t.ImgShift_Inch[3], TenthMmToHundredthInch},
+        {"BindShift_Front", offsetof(DocSettings, BindShift_Front),
+         offsetof(DocSettings, BindShift_FrontInch), TenthMmToThousandthInch},
+        {"BindShift_Back", offsetof(DocSettings, BindShift_Back),
+         offsetof(DocSettings, BindShift_BackInch), TenthMmToThousandthInch},
+        {"ImgShift_FrontH", offsetof(DocSettings, ImgShift_FrontH), kInch, TenthMmToHundredthInch},
+        {"ImgShift_FrontV", offsetof(DocSettings, ImgShift_FrontV), kInch + 2,
+         TenthMmToHundredthInch},
+        {"ImgShift_BackH", offsetof(DocSettings, ImgShift_BackH), kInch + 4,
+         TenthMmToHundredthInch},
+        {"ImgShift_BackV", offsetof(DocSettings, ImgShift_BackV), kInch + 6,
+         TenthMmToHundredthInch},
     };
     for (const Shift& shift : shifts)
         WithRange(image, shift.section, [&](const qd::CapRangeBlock& range) {
-            *shift.tenthMm = static_cast<int16_t>(range.defaultValue);
-            *shift.converted = static_cast<int16_t>(shift.convert(range.defaultValue));
+            StoreInt16(t, shift.tenthMm, range.defaultValue);
+            StoreInt16(t, shift.converted, shift.convert(range.defaultValue));
         });
 }
 
