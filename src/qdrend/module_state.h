@@ -26,3 +26,9 @@ void ReportError(DWORD error);
 // build.
 void* AllocateObjectMemory(size_t size);
 void FreeObjectMemory(void* block);
+
+// Zeroed memory for the identity of a job, gathered at the beginning of its stream, null when
+// there is none: the process heap in the user-mode build, engine pool memory tagged "Dal0"
+// in the kernel-mode build.
+void* AllocateJobMemory(size_t size);
+void FreeJobMemory(void* block);

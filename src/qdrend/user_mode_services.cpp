@@ -1,4 +1,5 @@
-// The user-mode build's counts, last error and memory.
+// The user-mode build's counts, last error and memory (the process heap for objects and job
+// identities alike).
 #include "module_state.h"
 
 #include <windows.h>
@@ -31,4 +32,12 @@ void* AllocateObjectMemory(size_t size) {
 
 void FreeObjectMemory(void* block) {
     ::operator delete(block);
+}
+
+void* AllocateJobMemory(size_t size) {
+    return AllocateObjectMemory(size);
+}
+
+void FreeJobMemory(void* block) {
+    FreeObjectMemory(block);
 }

@@ -16,6 +16,7 @@
 using namespace qdtest;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace {
@@ -184,8 +185,9 @@ TEST_P(RenderTest, EveryInjectionPointOfAJobSucceedsWithResultZero) {
                             INDEX_DrvStartPage, INDEX_DrvSendPage, INDEX_DrvEndDoc));
     EXPECT_EQ(device->calls[0].text, u"Report");
     EXPECT_EQ(device->calls[0].value, 7u);
-    EXPECT_THAT(device->stream, StartsWith("%!PS-Adobe-3.0\n"));
-    EXPECT_THAT(device->stream, EndsWith("%%EOF\n"));
+    EXPECT_THAT(device->stream, StartsWith("\x1B%-12345X@PJL JOB\r\n"));
+    EXPECT_THAT(device->stream, HasSubstr("@PJL ENTER LANGUAGE=POSTSCRIPT\r\n%!PS-Adobe-3.0\n"));
+    EXPECT_THAT(device->stream, EndsWith("%%EOF\n\x1B%-12345X@PJL EOJ\r\n\x1B%-12345X"));
     DWORD result = kUntouched;
     EXPECT_EQ(plugin->Command(&device->devobj, 12345, nullptr, 0, &result), S_OK);
     EXPECT_EQ(result, 0u);
