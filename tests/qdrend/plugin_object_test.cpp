@@ -172,7 +172,11 @@ TEST_P(RenderTest, EveryInjectionPointOfAJobSucceedsWithResultZero) {
     auto device = Enable(devmode);
     ASSERT_TRUE(device);
     std::vector<qdhost::Injection> injections;
-    ASSERT_TRUE(qdhost::PrintJob(*driver, *device, {u"Report", 7, 2}, &injections));
+    qdhost::JobDescription job;
+    job.documentName = u"Report";
+    job.jobId = 7;
+    job.pages = 2;
+    ASSERT_TRUE(qdhost::PrintJob(*driver, *device, job, &injections));
     EXPECT_EQ(injections.size(), 21u + 2 * 10u);
     for (const qdhost::Injection& injection : injections) {
         EXPECT_EQ(injection.result, S_OK) << injection.point;
