@@ -11,28 +11,57 @@ namespace {
 class JobWriter {
 public:
     JobWriter(const PsDriver& driver, HostDevice& device, std::vector<Injection>* injections)
-        : driver_(driver), device_(device), injections_(injections) {}
+        : driver_(driver), original_(device), device_(&device), injections_(injections) {}
 
-    void Write(const std::string& text) { device_.stream += text; }
+    // The stream and the journal go back to the caller's device, whichever device the job
+    // ended on.
+    ~JobWriter() {
+        if (device_ == &original_)
+            return;
+        original_.stream = std::move(device_->stream);
+        original_.calls = std::move(device_->calls);
+        driver_.DisableDevice(*device_);
+    }
+
+    const HostDevice& device() const { return *device_; }
+
+    void Write(const std::string& text) { device_->stream += text; }
 
     void Inject(DWORD point) {
         DWORD pluginResult = 0xFFFFFFFF;
-        size_t before = device_.stream.size();
+        size_t before = device_->stream.size();
         HRESULT result =
-            driver_.plugin()->Command(&device_.devobj, point, nullptr, 0, &pluginResult);
+            driver_.plugin()->Command(&device_->devobj, point, nullptr, 0, &pluginResult);
         if (injections_)
-            injections_->push_back({point, result, pluginResult, device_.stream.substr(before)});
+            injections_->push_back({point, result, pluginResult, device_->stream.substr(before)});
     }
 
     // The engine's call of a document function through the plug-in's hook or the driver.
     template <typename Function, typename... Args> bool Call(ULONG index, Args... args) {
-        auto function = driver_.Graphics<Function>(device_, index);
-        return function && function(&device_.surface, args...);
+        auto function = driver_.Graphics<Function>(*device_, index);
+        return function && function(&device_->surface, args...);
+    }
+
+    // The application's ResetDC: a device for the new DEVMODE takes the place of the current
+    // one through ResetPDEV, and the job goes on in it.
+    bool Reset(const DevModeBuffer& devmode) {
+        auto next = driver_.EnableDevice(devmode, {}, nullptr);
+        if (!next)
+            return false;
+        driver_.ResetDevice(*device_, *next);
+        next->stream = std::move(device_->stream);
+        next->calls = std::move(device_->calls);
+        driver_.DisableDevice(*device_);
+        replacements_.push_back(std::move(next));
+        device_ = replacements_.back().get();
+        return true;
     }
 
 private:
     const PsDriver& driver_;
-    HostDevice& device_;
+    HostDevice& original_;
+    HostDevice* device_;
+    std::vector<std::unique_ptr<HostDevice>> replacements_;
     std::vector<Injection>* injections_;
 };
 
@@ -93,9 +122,14 @@ void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
               std::to_string(layout.rows) + " nupsheet\n");
 }
 
-void WriteContent(JobWriter& job, const PageLayout& layout, int page) {
-    if (layout.landscape && layout.pagesPerSheet == 1)
-        job.Write("90 rotate 0 -" + std::to_string(layout.sheetWidth) + " translate\n");
+// A landscape page on its own sheet is turned onto the sheet.
+void WriteOrientation(JobWriter& job, const PageLayout& layout) {
+    PageLayout current = PageLayoutOf(job.device().devmode);
+    if (current.landscape && layout.pagesPerSheet == 1)
+        job.Write("90 rotate 0 -" + std::to_string(current.sheetWidth) + " translate\n");
+}
+
+void WriteContent(JobWriter& job, int page) {
     job.Write("newpath 72 72 moveto 144 0 rlineto stroke\n72 84 moveto (Page " +
               std::to_string(page) + ") show\n");
 }
@@ -113,9 +147,10 @@ bool WritePage(JobWriter& job, const PageLayout& layout, int page) {
     WriteSheetStart(job, layout, page);
     job.Inject(PSINJECT_VMSAVE);
     job.Write("/pgsave save def\n");
+    WriteOrientation(job, layout);
     job.Inject(PSINJECT_ENDPAGESETUP);
     job.Write("%%EndPageSetup\n");
-    WriteContent(job, layout, page);
+    WriteContent(job, page);
     job.Inject(PSINJECT_VMRESTORE);
     job.Write("pgsave restore\n");
     job.Inject(PSINJECT_SHOWPAGE);
@@ -147,9 +182,13 @@ bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& 
     if (!job.Call<PFN_DrvStartDoc>(INDEX_DrvStartDoc, name.data(), description.jobId))
         return false;
     WriteHeader(job, description, layout);
-    for (int page = 1; page <= description.pages; ++page)
+    for (int page = 1; page <= description.pages; ++page) {
+        auto reset = description.resets.find(page);
+        if (reset != description.resets.end() && !job.Reset(reset->second))
+            return false;
         if (!WritePage(job, layout, page))
             return false;
+    }
     WriteTrailer(job, layout, description.pages);
     return job.Call<PFN_DrvEndDoc>(INDEX_DrvEndDoc, FLONG{0});
 }

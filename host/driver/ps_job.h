@@ -17,6 +17,7 @@
 
 #include "ps_driver.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct JobDescription {
     std::u16string documentName = u"Document";
     DWORD jobId = 1;
     int pages = 1;
+    // The DEVMODEs the application switches to (ResetDC) before a page, by page number from
+    // 1: the driver enables a device for it, hands the plug-in the change (ResetPDEV) and
+    // goes on with the job there. The N-up layout stays the first DEVMODE's.
+    std::map<int, DevModeBuffer> resets;
 };
 
 // One Command call: the injection point, the result the plug-in reported and the bytes it
@@ -37,8 +42,11 @@ struct Injection {
     std::string output;
 };
 
-// Prints the job on the device; the stream is the device's. The injections are listed in
-// the order they were made. False when a graphics call of the document fails.
+// Prints the job on the device; the stream and the journal of driver calls end in the
+// device's, also after resets (the devices made for them are disabled when the job ends,
+// the device given here when it is reset). The injections are listed in the order they were
+// made. False when a graphics call of the document fails or a reset's device cannot be
+// enabled.
 bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& job,
               std::vector<Injection>* injections = nullptr);
 

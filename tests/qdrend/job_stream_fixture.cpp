@@ -194,6 +194,8 @@ std::string Visible(const std::string& bytes) {
         } else
             text += static_cast<char>(c);
     }
+    if (!text.empty() && text.back() != '\n')
+        text += " <no line end>\n";
     return text;
 }
 

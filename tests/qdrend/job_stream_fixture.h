@@ -86,7 +86,7 @@ void WriteJobInfoFile(const std::string& jobName, const std::string& userName,
                       int32_t cutLength = -1, const std::string& jobId = {});
 
 // The stream's text with control bytes made visible ("\r", "\e", "\xNN"), one line per LF,
-// as the golden files hold it.
+// as the golden files hold it; a text that does not end with LF is marked so.
 std::string Visible(const std::string& bytes);
 
 // Compares a text with a golden file of tests/qdrend/golden; with QD_UPDATE_GOLDEN=1 in the

@@ -74,7 +74,7 @@ std::vector<std::string> Lines(std::initializer_list<const char*> middle, bool s
 TEST_P(PjlHeaderTest, APlainJobHasTheShortestHeaderAndTheEndOfJob) {
     PrintedJob job = Print();
     ExpectGolden(Visible(job.At(PSINJECT_BEGINSTREAM)) + "--- end of stream\n" +
-                     Visible(job.At(PSINJECT_ENDSTREAM)) + "\n",
+                     Visible(job.At(PSINJECT_ENDSTREAM)),
                  "pjl_plain_job.txt");
     EXPECT_THAT(HeaderLines(Parse(job.stream)), ElementsAreArray(Lines({"HOLD = OFF"})));
     EXPECT_TRUE(Render(job.stream, "nullpage").Clean());
