@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-// Converts the leading characters of a UTF-16 text of `length` units that fit whole in `max`
-// bytes (a double-byte character is never split) into `out` (at least max + 1 bytes) and
-// terminates it. Characters the code page lacks become its default character. Returns the
-// byte length.
-size_t WideToSystemCodePage(const WCHAR* text, size_t length, char* out, size_t max);
+// Converts into the system ANSI code page the leading characters of a UTF-16 text of
+// `length` units that fit whole in `max` bytes (a double-byte character is never split), into
+// `out` (at least max + 1 bytes), and terminates it. Characters the code page lacks become
+// its default character. Returns the byte length.
+size_t WideToAnsi(const WCHAR* text, size_t length, char* out, size_t max);

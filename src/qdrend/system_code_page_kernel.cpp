@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-size_t WideToSystemCodePage(const WCHAR* text, size_t length, char* out, size_t max) {
+size_t WideToAnsi(const WCHAR* text, size_t length, char* out, size_t max) {
     size_t used = 0;
     for (size_t i = 0; text && i < length; ++i) {
         // One character at a time, so that one that does not fit whole stays out.

@@ -4,6 +4,6 @@
 
 #include <windows.h>
 
-size_t WideToSystemCodePage(const WCHAR* text, size_t length, char* out, size_t max) {
+size_t WideToAnsi(const WCHAR* text, size_t length, char* out, size_t max) {
     return WideToCodePage(text, length, CP_ACP, out, max);
 }

@@ -163,8 +163,7 @@ void EmitStampText(const DocSettings& settings, SpoolWriter& out) {
     MarkText mark;
     ReadMarkText(settings, offsetof(DocSettings, WatermarkRecord.Text), mark);
     char text[kTextBytes + 1];
-    size_t length =
-        WideToSystemCodePage(mark, BoundedLength(mark, ARRAYSIZE(mark)), text, kTextBytes);
+    size_t length = WideToAnsi(mark, BoundedLength(mark, ARRAYSIZE(mark)), text, kTextBytes);
     out.Text("<");
     for (size_t i = 0; i < length; ++i)
         out.Format("%02X", static_cast<unsigned char>(text[i]));

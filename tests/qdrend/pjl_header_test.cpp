@@ -244,6 +244,18 @@ TEST_P(PjlHeaderTest, ABoxNumberCannotAddPjlCommands) {
                                                   "BOXFILENAME = \"Plan B\""})));
 }
 
+TEST_P(PjlHeaderTest, ACopyCountBeyondTheLimitBecomesTheLimit) {
+    for (short copies : {20000, 9999, 5, 0, -3}) {
+        SCOPED_TRACE(copies);
+        Public().dmCopies = copies;
+        auto device = Enable(devmode);
+        ASSERT_TRUE(device);
+        ASSERT_TRUE(qdhost::PrintJob(*driver, *device, {}));
+        EXPECT_EQ(device->devmode.publicPart()->dmCopies, copies > 9999 ? 9999 : copies);
+        driver->DisableDevice(*device);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, PjlHeaderTest, ::testing::ValuesIn(kRenderBuilds), BuildName);
 
 } // namespace
