@@ -46,6 +46,10 @@ bool IsWidePaper(int32_t paperId) {
     }
 }
 
+int32_t PaperMargin(int32_t paperId) {
+    return IsWidePaper(paperId) ? 7 : 12;
+}
+
 bool IsDocumentSizeOutput(int32_t outputPaperId) {
     return outputPaperId == kOutPaperOriginal || outputPaperId == kOutPaperOriginalAlt;
 }

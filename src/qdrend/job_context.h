@@ -36,6 +36,8 @@ int32_t ZoomPercent(const DocSettings& settings);
 
 // Papers whose printable area reaches closer to the edge (7-point margins, not 12).
 bool IsWidePaper(int32_t paperId);
+// The margin of a paper in points: 7 for a wide paper, else 12.
+int32_t PaperMargin(int32_t paperId);
 
 // True when the output size is the document's own (356 or 357).
 bool IsDocumentSizeOutput(int32_t outputPaperId);

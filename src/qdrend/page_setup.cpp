@@ -8,8 +8,8 @@
 
 namespace {
 
+// Custom and unknown papers take the margin of an ordinary paper.
 constexpr int32_t kMargin = 12;
-constexpr int32_t kWideMargin = 7;
 
 bool IsNup(int32_t nupCode) {
     return nupCode >= 1 && nupCode <= 5;
@@ -65,7 +65,7 @@ TargetArea TargetAreaOf(const DocSettings& settings, const DEVMODEW& devmode) {
     }
     int32_t width = halfOf ? row->LengthPoints / 2 : row->WidthPoints;
     int32_t length = halfOf ? row->WidthPoints : row->LengthPoints;
-    int32_t margin = IsWidePaper(id) ? kWideMargin : kMargin;
+    int32_t margin = PaperMargin(id);
     return {width - 2 * margin, length - 2 * margin, length, margin};
 }
 

@@ -110,8 +110,6 @@ constexpr BodyLine kStampBody[] = {
     {"2 copy moveto RunDrawStamp } ifelse grestore", kCrLf},
 };
 
-constexpr int32_t kMargin = 12;
-constexpr int32_t kWideMargin = 7;
 // The stamp's text in the system code page, at most this many bytes.
 constexpr size_t kTextBytes = 63;
 
@@ -140,7 +138,7 @@ void EmitStampGeometry(const JobContext& job, SpoolWriter& out) {
                            : pdev.PageHeight - pdev.PrintableOffsetY;
     out.Format("%d 72 mul %d div round 2 div %d 72 mul %d div round 2 div %d mul translate\n", pw,
                ResolutionX(settings), ph, ResolutionY(settings), landscape ? 1 : -1);
-    int32_t a = IsWidePaper(settings.OutPaperSize) ? kWideMargin : kMargin;
+    int32_t a = PaperMargin(settings.OutPaperSize);
     if (landscape)
         out.Format("[0 0.12 0.12 0 %d %d] concat\n", a, a);
     else
