@@ -244,6 +244,34 @@ TEST_P(PjlHeaderTest, ABoxNumberCannotAddPjlCommands) {
                                                   "BOXFILENAME = \"Plan B\""})));
 }
 
+TEST_P(PjlHeaderTest, AWholeSecuredJobRunsAndItsPasswordsDecipher) {
+    DocSettings& s = Settings();
+    s.Nup = 2;
+    s.DoubleSides = 2;
+    s.Watermark = 1;
+    SetWideText(offsetof(DocSettings, WatermarkRecord.Text), u"SECRET");
+    s.JobRetention = 3;
+    std::strcpy(s.SecuredJobId, "J-7");
+    EncipherField("2468", s.SecuredJobPassword, kShortPasswordFieldSize);
+    s.DepartmentManagement = 1;
+    std::strcpy(s.DepartmentName, "Ops");
+    EncipherField("dept", s.DepartmentPassword, kShortPasswordFieldSize);
+    s.Authentication = 1;
+    s.UserKind = 1;
+    std::strcpy(s.UserName, "alice");
+    EncipherField("alice-pw", s.UserPassword, kUserPasswordFieldSize);
+    PrintedJob printed = Print(9);
+    qdhost::PjlJob job = Parse(printed.stream);
+    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), DeviceForm("2468"));
+    EXPECT_EQ(DecipheredSecret(job, "BQSECTIONKEY"), DeviceForm("dept"));
+    EXPECT_EQ(DecipheredSecret(job, "BQUSERKEY"), DeviceForm("alice-pw"));
+    DeviceReport report = Render(printed.stream);
+    EXPECT_TRUE(report.Clean()) << report.log;
+    ASSERT_EQ(report.sheets.size(), 3u);
+    for (const Sheet& sheet : report.sheets)
+        EXPECT_TRUE(sheet.duplex);
+}
+
 TEST_P(PjlHeaderTest, ACopyCountBeyondTheLimitBecomesTheLimit) {
     for (short copies : {20000, 9999, 5, 0, -3}) {
         SCOPED_TRACE(copies);
