@@ -5,6 +5,7 @@
 // stream's bytes per second and pages per second (items); the DevMode benchmarks calls per
 // second.
 #include <driver_ui.h>
+#include <page_content.h>
 #include <program.h>
 #include <ps_job.h>
 
@@ -93,10 +94,14 @@ void BM_RenderPages(benchmark::State& state) {
     }
     qdhost::DevModeBuffer devmode =
         driver->MergeDevMode(ui->DefaultDevMode(error), OEMDM_MERGE, error);
+    qdhost::JobDescription job;
+    job.documentName = u"bench";
+    job.pages = kPages;
+    job.pageContents = qdhost::SamplePages(kPages, qdhost::PageSizeOf(devmode), "bench");
     size_t bytes = 0;
     for (auto _ : state) {
         auto device = driver->EnableDevice(devmode, {}, nullptr);
-        if (!device || !qdhost::PrintJob(*driver, *device, {u"bench", 1, kPages})) {
+        if (!device || !qdhost::PrintJob(*driver, *device, job)) {
             state.SkipWithError("the job failed");
             return;
         }

@@ -129,12 +129,17 @@ void WriteOrientation(JobWriter& job, const PageLayout& layout) {
         job.Write("90 rotate 0 -" + std::to_string(current.sheetWidth) + " translate\n");
 }
 
-void WriteContent(JobWriter& job, int page) {
+void WriteContent(JobWriter& job, const JobDescription& description, int page) {
+    if (static_cast<size_t>(page) <= description.pageContents.size()) {
+        job.Write(description.pageContents[page - 1]);
+        return;
+    }
     job.Write("newpath 72 72 moveto 144 0 rlineto stroke\n72 84 moveto (Page " +
               std::to_string(page) + ") show\n");
 }
 
-bool WritePage(JobWriter& job, const PageLayout& layout, int page) {
+bool WritePage(JobWriter& job, const JobDescription& description, const PageLayout& layout,
+               int page) {
     std::string number = std::to_string(page);
     job.Inject(PSINJECT_PAGENUMBER);
     job.Write("%%Page: " + number + " " + number + "\n");
@@ -150,7 +155,7 @@ bool WritePage(JobWriter& job, const PageLayout& layout, int page) {
     WriteOrientation(job, layout);
     job.Inject(PSINJECT_ENDPAGESETUP);
     job.Write("%%EndPageSetup\n");
-    WriteContent(job, page);
+    WriteContent(job, description, page);
     job.Inject(PSINJECT_VMRESTORE);
     job.Write("pgsave restore\n");
     job.Inject(PSINJECT_SHOWPAGE);
@@ -186,7 +191,7 @@ bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& 
         auto reset = description.resets.find(page);
         if (reset != description.resets.end() && !job.Reset(reset->second))
             return false;
-        if (!WritePage(job, layout, page))
+        if (!WritePage(job, description, layout, page))
             return false;
     }
     WriteTrailer(job, layout, description.pages);
@@ -195,6 +200,14 @@ bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& 
 
 int PagesPerSheet(const DevModeBuffer& devmode) {
     return PageLayoutOf(devmode).pagesPerSheet;
+}
+
+PageSize PageSizeOf(const DevModeBuffer& devmode) {
+    PageLayout layout = PageLayoutOf(devmode);
+    if (layout.pagesPerSheet > 1)
+        return {layout.pageWidth, layout.pageHeight};
+    return layout.landscape ? PageSize{layout.sheetHeight, layout.sheetWidth}
+                            : PageSize{layout.sheetWidth, layout.sheetHeight};
 }
 
 } // namespace qdhost

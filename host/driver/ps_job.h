@@ -31,6 +31,9 @@ struct JobDescription {
     // 1: the driver enables a device for it, hands the plug-in the change (ResetPDEV) and
     // goes on with the job there. The N-up layout stays the first DEVMODE's.
     std::map<int, DevModeBuffer> resets;
+    // What each page shows, page 1 first: PostScript drawn in the page's own coordinates
+    // (PageSizeOf). A page without an entry shows the driver's sample line and page number.
+    std::vector<std::string> pageContents;
 };
 
 // One Command call: the injection point, the result the plug-in reported and the bytes it
@@ -53,5 +56,13 @@ bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& 
 // The pages the driver lays on one sheet for a DEVMODE: 1, or 2, 4, 6, 9 or 16 when the
 // plug-in's settings in it ask for N-up.
 int PagesPerSheet(const DevModeBuffer& devmode);
+
+// The size of a page in points as the document sees it (a landscape page is wider than
+// high), whether or not several pages share a sheet.
+struct PageSize {
+    int width;
+    int height;
+};
+PageSize PageSizeOf(const DevModeBuffer& devmode);
 
 } // namespace qdhost

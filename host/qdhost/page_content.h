@@ -3,15 +3,12 @@
 // plain text laid out in lines of a fixed-pitch font, or generated sample pages.
 #pragma once
 
+#include <ps_job.h>
+
 #include <string>
 #include <vector>
 
 namespace qdhost {
-
-struct PageSize {
-    double width;  // points
-    double height; // points
-};
 
 // The text (UTF-8) in 10-point Courier with 12-point lines inside half-inch margins: long
 // lines wrap, tabs stop every 8 columns, a form feed starts a new page. Characters outside

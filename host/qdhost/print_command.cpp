@@ -6,6 +6,7 @@
 #include "host_setup.h"
 #include "installed_options.h"
 #include "job_settings.h"
+#include "page_content.h"
 #include "settings_fields.h"
 #include "settings_library.h"
 #include "spooler_job.h"
@@ -20,6 +21,8 @@
 #include <qd/kernel_control.h>
 #include <qd/platform.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace qdhost {
@@ -27,12 +30,31 @@ namespace {
 
 constexpr int kMostPages = 100000;
 
-int PageCount(const ParsedCommand& command) {
+// What the command prints: INPUT, or --pages N sample pages.
+struct JobInput {
+    std::string text;
+    int samples = 0;
+    std::string name; // the document's name unless --job-name gives one
+};
+
+JobInput ReadInput(const ParsedCommand& command) {
     std::optional<std::string> pages = command.Value("--pages");
     if (pages && command.arguments.size() > 1)
         throw UsageError("print takes INPUT or --pages N, not both");
     if (!pages && command.arguments.size() < 2)
         throw UsageError("print needs INPUT or --pages N (see qdhost print --help)");
+    if (!pages) {
+        const std::string& path = command.arguments[1];
+        try {
+            std::vector<unsigned char> bytes = vpdc::ReadWholeFile(path);
+            return {std::string(bytes.begin(), bytes.end()), 0,
+                    std::filesystem::path(path).filename().string()};
+        } catch (const vpdc::SourceError&) {
+            throw Failure(
+                "cannot read the input " + path + ": " +
+                (std::filesystem::is_directory(path) ? "it is a folder" : std::strerror(errno)));
+        }
+    }
     size_t used = 0;
     int count = 0;
     try {
@@ -42,7 +64,14 @@ int PageCount(const ParsedCommand& command) {
     }
     if (used != pages->size() || count < 1 || count > kMostPages)
         throw UsageError("--pages takes 1 to " + std::to_string(kMostPages) + ", not " + *pages);
-    return count;
+    return {"", count, "qdhost sample"};
+}
+
+// The pages' content, laid out on the document's page of the DEVMODE.
+std::vector<std::string> PageContents(const JobInput& input, const DevModeBuffer& devmode,
+                                      const std::string& title) {
+    PageSize page = PageSizeOf(devmode);
+    return input.samples ? SamplePages(input.samples, page, title) : TextPages(input.text, page);
 }
 
 // The rendering plug-in of the printer's driver: its rendering module, or the kernel-mode
@@ -52,7 +81,7 @@ std::unique_ptr<PsDriver> LoadRenderer(const HostPrinter& printer, const DriverF
     std::u16string module = kernel ? u"QDRENDK.DLL" : WindowsFileOf(files.renderingModule);
     std::string error;
     auto driver = PsDriver::Load(module, kernel ? DriverMode::Kernel : DriverMode::User,
-                                 {printer.name(), installed}, error);
+                                 {printer.name(), installed, printer.handle()}, error);
     if (!driver)
         throw Failure("cannot load the rendering plug-in " + qd::ToUtf8(module) + ": " + error);
     return driver;
@@ -109,7 +138,7 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     std::optional<std::string> output = command.Value("--output");
     if (!output || output->empty())
         throw UsageError("print needs -o JOB.prn, the job file to write");
-    int pages = PageCount(command);
+    JobInput input = ReadInput(command);
     SelectStateRoot(command);
     LoadPasswordKeySetting();
     if (std::optional<std::string> user = command.Value("--user"))
@@ -124,9 +153,14 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     DevModeBuffer devmode =
         DocumentDevMode(command, {printer, capabilities, installed, library}, files);
 
-    std::u16string document = qd::ToUtf16(command.Value("--job-name").value_or("qdhost sample"));
+    std::string title = command.Value("--job-name").value_or(input.name);
+    std::u16string document = qd::ToUtf16(title);
+    JobDescription description = {document, 0, 0, {}, PageContents(input, devmode, title)};
+    int pages = static_cast<int>(description.pageContents.size());
+    description.pages = pages;
     SpoolerJob job(printer, document, WindowsFolderOf(files.renderingModule));
-    std::string stream = RenderStream(*driver, devmode, {document, job.id(), pages});
+    description.jobId = job.id();
+    std::string stream = RenderStream(*driver, devmode, description);
     job.Write(stream);
     std::string spooled = job.Finish();
     WriteJobFile(*output, spooled);

@@ -1,5 +1,7 @@
 #include "job_stream_fixture.h"
 
+#include <device_procset.h>
+
 #include <outside_program.h>
 
 #include <common/xpp_info_record.h>
@@ -131,11 +133,10 @@ qdhost::PjlJob JobStreamTest::Parse(const std::string& stream) {
 }
 
 DeviceReport JobStreamTest::Render(const std::string& stream, const char* device) const {
-    std::string file = root.path() + "/job.ps";
+    std::string file = root.path() + "/job.ps", procSet = root.path() + "/device_procset.ps";
     WriteHostFile(file, Parse(stream).postscript);
-    std::string fixtures = QD_FIXTURE_DIR;
-    ProgramRun run =
-        RunGhostscript(device, {fixtures + "/device_procset.ps", file, fixtures + "/job_end.ps"});
+    WriteHostFile(procSet, qdhost::DeviceProcSet());
+    ProgramRun run = RunGhostscript(device, {procSet, file, QD_FIXTURE_DIR "/job_end.ps"});
     DeviceReport report = {run.exitCode, run.output + run.errors, {}, {}, {}};
     std::istringstream lines(report.log);
     for (std::string line; std::getline(lines, line);) {
