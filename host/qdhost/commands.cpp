@@ -3,8 +3,8 @@
 namespace qdhost {
 
 const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {InstallCommand(), PrintCommand(), ShowCommand(),
-                                                  QueryCommand()};
+    static const std::vector<Command> commands = {InstallCommand(), PrintCommand(), RenderCommand(),
+                                                  ShowCommand(), QueryCommand()};
     return commands;
 }
 

@@ -3,10 +3,13 @@
 #include "child_process.h"
 #include "host_error.h"
 
+#include <device_procset.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +55,21 @@ std::string FirstError(const ChildRun& run) {
     return "exit status " + std::to_string(run.status);
 }
 
+// The sides the stand-in procedures reported, one "SHEET" line each.
+int SheetsReported(const std::string& output) {
+    int sheets = 0;
+    for (size_t at = 0; (at = output.find("SHEET ", at)) != std::string::npos; ++at)
+        sheets += at == 0 || output[at - 1] == '\n';
+    return sheets;
+}
+
+void WriteWorkFile(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file.flush())
+        throw Failure("cannot write " + path);
+}
+
 void MoveInto(const std::string& from, const std::string& to) {
     std::error_code failure;
     fs::rename(from, to, failure);
@@ -93,8 +111,7 @@ RenderTarget ParseRenderTarget(const std::string& path) {
     throw UsageError("the output \"" + path + "\" is neither OUT.pdf nor OUT-%d.png");
 }
 
-std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& files,
-                                               const RenderTarget& target) {
+Rendering RenderWithGhostscript(const std::string& postscript, const RenderTarget& target) {
     if (!IsOnPath("gs"))
         throw Failure("Ghostscript (gs) is not installed: install the package ghostscript "
                       "(apt-get install ghostscript)");
@@ -102,6 +119,10 @@ std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& f
     if (!fs::is_directory(folder))
         throw Failure("the folder " + folder.string() + " does not exist");
     WorkFolder work(folder);
+    std::string procSet = (work.path() / "device.ps").string();
+    std::string job = (work.path() / "job.ps").string();
+    WriteWorkFile(procSet, DeviceProcSet());
+    WriteWorkFile(job, postscript);
     std::string output = (work.path() / (target.png ? "page-%d.png" : "job.pdf")).string();
     std::vector<std::string> command = {"gs",
                                         "-dBATCH",
@@ -112,20 +133,21 @@ std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& f
                                         "-sDEVICE=" +
                                             std::string(target.png ? "png16m" : "pdfwrite"),
                                         "-sOutputFile=" + output};
-    command.insert(command.end(), files.begin(), files.end());
+    command.insert(command.end(), {procSet, job});
     ChildRun run = RunChild(command);
     if (!run.started || run.status != 0)
         throw Failure("Ghostscript cannot render the job: " + FirstError(run));
+    Rendering rendering = {{}, SheetsReported(run.out)};
     if (!target.png) {
         MoveInto(output, target.pattern);
-        return {target.pattern};
+        rendering.files.push_back(target.pattern);
+        return rendering;
     }
-    std::vector<std::string> written;
     for (int page = 1; fs::exists(PageFile(output, page)); ++page) {
         MoveInto(PageFile(output, page), PageFile(target.pattern, page));
-        written.push_back(PageFile(target.pattern, page));
+        rendering.files.push_back(PageFile(target.pattern, page));
     }
-    return written;
+    return rendering;
 }
 
 } // namespace qdhost

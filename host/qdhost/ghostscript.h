@@ -1,5 +1,5 @@
-// Ghostscript as the host runs it: PostScript files rendered, in the safe mode, to a PDF file
-// or to one PNG file per page, written beside the target first and moved into place only
+// Ghostscript as the host runs it: a job's PostScript rendered, in the safe mode, to a PDF
+// file or to one PNG file per page, written beside the target first and moved into place only
 // when Ghostscript succeeded.
 #pragma once
 
@@ -17,10 +17,14 @@ struct RenderTarget {
 // "%03d"); a usage error for anything else.
 RenderTarget ParseRenderTarget(const std::string& path);
 
-// Runs Ghostscript over the files in order; answers the files written. Throws a failure
-// naming the package to install when Ghostscript is missing, and Ghostscript's first error
-// when it cannot render; nothing is left behind then.
-std::vector<std::string> RenderWithGhostscript(const std::vector<std::string>& files,
-                                               const RenderTarget& target);
+struct Rendering {
+    std::vector<std::string> files; // written
+    int pages;                      // the sides Ghostscript printed
+};
+
+// Runs Ghostscript over the job's PostScript, behind the stand-in for the printer's resident
+// procedures. Throws a failure naming the package to install when Ghostscript is missing, and
+// Ghostscript's first error when it cannot render; nothing is left behind then.
+Rendering RenderWithGhostscript(const std::string& postscript, const RenderTarget& target);
 
 } // namespace qdhost

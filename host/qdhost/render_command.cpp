@@ -1,0 +1,90 @@
+// qdhost render JOB.prn -o OUT.pdf: a job file's pages, by Ghostscript, and its PJL header.
+#include "commands.h"
+#include "ghostscript.h"
+#include "host_error.h"
+
+#include <pjl_job.h>
+
+#include <atomic_file.h>
+#include <source_error.h>
+
+namespace qdhost {
+namespace {
+
+// A value from the job file as a line of the summary shows it: bytes that are no printable
+// ASCII as \xNN, so that no value can steer the terminal.
+std::string Shown(const std::string& value) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (unsigned char c : value) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            shown += "\\x";
+            shown += digits[c >> 4];
+            shown += digits[c & 15];
+        }
+    }
+    return shown;
+}
+
+std::string HeaderLine(const PjlLine& line) {
+    if (!line.set)
+        return "@PJL " + Shown(line.variable);
+    if (IsPjlSecretVariable(line.variable))
+        return line.variable + " = (enciphered password, " + std::to_string(line.value.size()) +
+               " bytes)";
+    std::string value = Shown(line.value);
+    return Shown(line.variable) + " = " + (line.quoted ? "\"" + value + "\"" : value);
+}
+
+PjlJob ReadJob(const std::string& path) {
+    std::string stream;
+    try {
+        std::vector<unsigned char> bytes = vpdc::ReadWholeFile(path);
+        stream.assign(bytes.begin(), bytes.end());
+    } catch (const vpdc::SourceError& error) {
+        throw Failure(std::string("cannot read the job ") + error.what());
+    }
+    PjlJob job;
+    std::string error;
+    if (!ParsePjlJob(stream, job, error))
+        throw Failure(path + " is no job stream of this driver: " + error);
+    return job;
+}
+
+void RunRender(const ParsedCommand& command, std::ostream& out) {
+    std::optional<std::string> output = command.Value("--output");
+    if (!output || output->empty())
+        throw UsageError("render needs -o OUT.pdf or -o OUT-%d.png, the pages to write");
+    RenderTarget target = ParseRenderTarget(*output);
+    const std::string& path = command.arguments[0];
+    PjlJob job = ReadJob(path);
+    Rendering rendering = RenderWithGhostscript(job.postscript, target);
+    out << "PJL header of " << path << ":\n";
+    for (const PjlLine& line : job.header)
+        out << "  " << HeaderLine(line) << "\n";
+    out << (job.endOfJob ? "  (the job ends with the PJL end of job)\n"
+                         : "  (the job lacks the PJL end of job)\n");
+    out << "Rendered " << rendering.pages << (rendering.pages == 1 ? " page" : " pages")
+        << " with Ghostscript into " << rendering.files.front()
+        << (rendering.files.size() > 1 ? " .. " + rendering.files.back() : "") << "\n";
+}
+
+} // namespace
+
+Command RenderCommand() {
+    return {{"render",
+             {"JOB.prn"},
+             "render a job file's pages with Ghostscript",
+             "Renders the PostScript of the job file JOB.prn (written by qdhost print) with\n"
+             "Ghostscript, behind a stand-in for the printer's resident procedures, into a PDF\n"
+             "file or one PNG file per page, and shows the job's PJL header; passwords are\n"
+             "shown only as the count of their enciphered bytes. The files are written only\n"
+             "when Ghostscript succeeds.",
+             {{"--output", "-o", "OUT.pdf|OUT-%d.png",
+               "the pages to write: one PDF, or PNG files numbered from 1 (required)"}}},
+            RunRender};
+}
+
+} // namespace qdhost
