@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "ghostscript.h"
 #include "host_error.h"
+#include "host_setup.h"
 
 #include <pjl_job.h>
 
@@ -58,6 +59,7 @@ void RunRender(const ParsedCommand& command, std::ostream& out) {
     if (!output || output->empty())
         throw UsageError("render needs -o OUT.pdf or -o OUT-%d.png, the pages to write");
     RenderTarget target = ParseRenderTarget(*output);
+    SelectStateRoot(command);
     const std::string& path = command.arguments[0];
     PjlJob job = ReadJob(path);
     Rendering rendering = RenderWithGhostscript(job.postscript, target);
@@ -83,7 +85,8 @@ Command RenderCommand() {
              "shown only as the count of their enciphered bytes. The files are written only\n"
              "when Ghostscript succeeds.",
              {{"--output", "-o", "OUT.pdf|OUT-%d.png",
-               "the pages to write: one PDF, or PNG files numbered from 1 (required)"}}},
+               "the pages to write: one PDF, or PNG files numbered from 1 (required)"},
+              RootOption()}},
             RunRender};
 }
 
