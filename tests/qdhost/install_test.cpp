@@ -31,12 +31,13 @@ protected:
 };
 
 TEST_F(InstallTest, SetsUpTheDriverThePrinterItsPortAndOptions) {
-    qdtest::QdhostRun run = Run({"install", "T610", "--model", "T610P", "--port", "10.0.0.5",
-                                 "--option", "Finisher=WX308", "--option", "PunchHole=6"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Printer \"T610\" installed: driver T610 PostScript, port IP_10.0.0.5"),
-              std::string::npos)
-        << run.out;
+    qdtest::ProgramRun run = Run({"install", "T610", "--model", "T610P", "--port", "10.0.0.5",
+                                  "--option", "Finisher=WX308", "--option", "PunchHole=6"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(
+        run.output.find("Printer \"T610\" installed: driver T610 PostScript, port IP_10.0.0.5"),
+        std::string::npos)
+        << run.output;
 
     std::vector<BYTE> buffer = PrinterInfo();
     auto& info = *reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
@@ -125,26 +126,26 @@ void MakeTheUsersOwn() {
 TEST_F(InstallTest, InstallingAgainKeepsWhatItIsNotTold) {
     Install({"--model", "T610P", "--port", "printer.example", "--option", "Finisher=WX308"});
     MakeTheUsersOwn();
-    qdtest::QdhostRun run = Run({"install", "T610", "--option", "HardDisk=True"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("installed again"), std::string::npos) << run.out;
+    qdtest::ProgramRun run = Run({"install", "T610", "--option", "HardDisk=True"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.output.find("installed again"), std::string::npos) << run.output;
     EXPECT_TRUE(HasFeature("PrnModel=T610P"));
     EXPECT_TRUE(HasFeature("Finisher=WX308"));
     EXPECT_TRUE(HasFeature("HardDisk=True"));
     std::vector<BYTE> buffer = PrinterInfo();
     EXPECT_EQ(std::u16string(reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->pPortName),
               u"IP_printer.example");
-    qdtest::QdhostRun show = Run({"show", "T610"});
+    qdtest::ProgramRun show = Run({"show", "T610"});
     for (const char* line : {"  Default         shared, built in\n", "  Team            shared\n",
                              "  Mine            personal\n", "  CONFIDENTIAL    shared ",
                              "  TEAM MARK       shared ", "  MY MARK         personal "})
-        EXPECT_NE(show.out.find(line), std::string::npos) << line << "\n" << show.out;
+        EXPECT_NE(show.output.find(line), std::string::npos) << line << "\n" << show.output;
 }
 
 TEST_F(InstallTest, ShowTellsThePrinterBack) {
     Install({"--port", "10.0.0.5", "--option", "MailBinKit=True"});
-    qdtest::QdhostRun run = Run({"show", "T610"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    qdtest::ProgramRun run = Run({"show", "T610"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
     for (const char* line :
          {"Printer \"T610\"\n", "  driver: T610 PostScript\n", "  port: IP_10.0.0.5\n",
           "  print processor: QDPRPROC\n", "  PrnModel          T610\n",
@@ -153,7 +154,7 @@ TEST_F(InstallTest, ShowTellsThePrinterBack) {
           "  EasySet001 .. EasySet117   REG_BINARY   117 values\n", "Favourites:\n",
           "  Default         shared, built in\n", "Watermarks:\n",
           "  CONFIDENTIAL    shared   \"Confidential\", Arial 200 pt regular, angle 0\n"})
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 struct Mistake {
@@ -171,10 +172,10 @@ class InstallMistakeTest : public qdtest::HostTest,
                            public ::testing::WithParamInterface<Mistake> {};
 
 TEST_P(InstallMistakeTest, IsOneLineAndChangesNothing) {
-    qdtest::QdhostRun run = Run(GetParam().command);
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "qdhost: " + GetParam().message + "\n");
+    qdtest::ProgramRun run = Run(GetParam().command);
+    EXPECT_EQ(run.exitCode, GetParam().status);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "qdhost: " + GetParam().message + "\n");
     HANDLE printer = nullptr;
     EXPECT_FALSE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, nullptr));
 }

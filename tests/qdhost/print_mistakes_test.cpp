@@ -34,10 +34,10 @@ TEST_P(PrintMistakeTest, IsOneLineAndWritesNoJob) {
     } else {
         command.pop_back();
     }
-    qdtest::QdhostRun run = Run(command);
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "qdhost: " + GetParam().message + "\n");
+    qdtest::ProgramRun run = Run(command);
+    EXPECT_EQ(run.exitCode, GetParam().status);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "qdhost: " + GetParam().message + "\n");
     EXPECT_FALSE(fs::exists(job));
 }
 

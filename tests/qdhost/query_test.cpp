@@ -27,9 +27,9 @@ protected:
 
 TEST_P(QueryTest, TellsWhatTheDeviceSays) {
     qdtest::SnmpAgent agent(address, qdtest::kFullDevice, qdtest::kStoredData);
-    qdtest::QdhostRun run = RunQdhost({"query", address}, root.path());
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
     for (const char* line :
          {"Device ", "  model: a supported model\n", "  PrnModel      ModelT610P\n",
           "  OpInTray      OpInTray34\n", "  OpOutTray     OpOutTrayX3\n",
@@ -39,14 +39,14 @@ TEST_P(QueryTest, TellsWhatTheDeviceSays) {
           "  Consumable11  status 4\n",
           "  kind 0:\n    11  FORM-A\n    13  FORM-C\n  kind 1:\n    12  FORM-B\n",
           "  list 0:\n    A1  P1\n    A3  P3\n  list 1:\n    A2  P2\n  list 2:\n    A2  P2\n"})
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 TEST_P(QueryTest, AnotherModelIsSaidSo) {
     qdtest::SnmpAgent agent(address, qdtest::kBareDevice);
-    qdtest::QdhostRun run = RunQdhost({"query", address}, root.path());
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("  model: not a supported model\n"), std::string::npos) << run.out;
+    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.output.find("  model: not a supported model\n"), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, QueryTest,
@@ -62,20 +62,20 @@ TEST_F(SilentDeviceTest, IsOneLineAndAFailureAfterTheTimeOut) {
     qdtest::FakeAgent silent(
         address, [](const std::string&, int) { return std::vector<qdtest::FakeAgent::Reply>{}; });
     auto start = std::chrono::steady_clock::now();
-    qdtest::QdhostRun run = RunQdhost({"query", address}, root.path());
+    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
     auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "qdhost: the device at " + address +
-                           " does not answer (no SNMP reply within the time-out)\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "qdhost: the device at " + address +
+                              " does not answer (no SNMP reply within the time-out)\n");
     EXPECT_GE(silent.requests(), 2) << "the access query's retry";
     EXPECT_GE(waited, std::chrono::milliseconds(1500)) << "the access query waits its time-out";
 }
 
 TEST_F(SilentDeviceTest, AnAddressThatIsNoneIsAMistake) {
-    qdtest::QdhostRun run = RunQdhost({"query", "two words"}, root.path());
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "qdhost: \"two words\" is no device address\n");
+    qdtest::ProgramRun run = RunQdhost({"query", "two words"}, root.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "qdhost: \"two words\" is no device address\n");
 }
 
 } // namespace

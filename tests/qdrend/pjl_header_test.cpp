@@ -7,7 +7,6 @@
 
 #include <outside_program.h>
 
-#include <common/des_keys.h>
 #include <common/password_field.h>
 
 #include <qd/kernel_control.h>
@@ -40,15 +39,7 @@ protected:
         const qdhost::PjlLine* line = qdhost::FindPjlSet(job, variable);
         if (!line)
             return "<no line>";
-        uint8_t key[8];
-        SelectDesKey(kPasswordKeyId, kPasswordKeySubId, nullptr, key);
-        std::string hex;
-        for (uint8_t byte : key) {
-            char digits[3];
-            std::snprintf(digits, sizeof digits, "%02X", byte);
-            hex += digits;
-        }
-        ProgramRun run = DecipherDesEcb(line->value, hex);
+        ProgramRun run = DecipherWithPasswordKey(line->value);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         return run.output;
     }

@@ -1,11 +1,14 @@
 #include "outside_program.h"
 
+#include <common/des_keys.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -93,6 +96,18 @@ ProgramRun DecipherDesEcb(const std::string& cipherText, const std::string& hexK
     return RunProgram({"openssl", "enc", "-d", "-des-ecb", "-nopad", "-provider", "legacy",
                        "-provider", "default", "-K", hexKey},
                       cipherText);
+}
+
+ProgramRun DecipherWithPasswordKey(const std::string& cipherText) {
+    uint8_t key[8];
+    SelectDesKey(kPasswordKeyId, kPasswordKeySubId, nullptr, key);
+    std::string hex;
+    for (uint8_t byte : key) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02X", byte);
+        hex += digits;
+    }
+    return DecipherDesEcb(cipherText, hex);
 }
 
 } // namespace qdtest

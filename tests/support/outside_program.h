@@ -22,5 +22,7 @@ ProgramRun RunGhostscript(const std::string& device, const std::vector<std::stri
 // Deciphers bytes with DES in electronic-codebook mode without padding (OpenSSL, with its
 // legacy provider); the key in hexadecimal. Empty output with a non-zero code on failure.
 ProgramRun DecipherDesEcb(const std::string& cipherText, const std::string& hexKey);
+// The same with the plug-ins' password key, the DES key table's own (no machine setting).
+ProgramRun DecipherWithPasswordKey(const std::string& cipherText);
 
 } // namespace qdtest

@@ -19,8 +19,8 @@ public:
 
 } // namespace
 
-QdhostRun HostTest::Run(const std::vector<std::string>& arguments, const std::string& input) {
-    QdhostRun run = RunQdhost(arguments, root.path(), input);
+ProgramRun HostTest::Run(const std::vector<std::string>& arguments, const std::string& input) {
+    ProgramRun run = RunQdhost(arguments, root.path(), input);
     qd::ResetProcessState();
     return run;
 }
@@ -28,8 +28,8 @@ QdhostRun HostTest::Run(const std::vector<std::string>& arguments, const std::st
 void HostTest::Install(const std::vector<std::string>& arguments) {
     std::vector<std::string> command = {"install", "T610"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    QdhostRun run = Run(command);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ProgramRun run = Run(command);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
 std::vector<BYTE> HostTest::PrinterData(const char16_t* value) {

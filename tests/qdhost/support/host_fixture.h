@@ -18,7 +18,7 @@ class HostTest : public RootedTest {
 protected:
     // Runs qdhost on the test's root; the test's platform forgets what it had cached, as a
     // restart would, so that it sees what the program wrote.
-    QdhostRun Run(const std::vector<std::string>& arguments, const std::string& input = "");
+    ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input = "");
     // Installs the printer T610 with the further arguments; fails the test when it fails.
     void Install(const std::vector<std::string>& arguments = {});
 
