@@ -45,6 +45,8 @@ JobInput ReadInput(const ParsedCommand& command) {
         throw UsageError("print needs INPUT or --pages N (see qdhost print --help)");
     if (!pages) {
         const std::string& path = command.arguments[1];
+        if (std::filesystem::is_directory(path))
+            throw Failure("cannot read the input " + path + ": it is a folder");
         try {
             std::vector<unsigned char> bytes = vpdc::ReadWholeFile(path);
             return {std::string(bytes.begin(), bytes.end()), 0,
