@@ -1,5 +1,7 @@
 #include "printer_lists.h"
 
+#include "display_text.h"
+
 #include <easyset_list.h>
 #include <easyset_store.h>
 #include <value_store.h>
@@ -25,7 +27,7 @@ template <size_t N> std::string AnsiField(const char (&field)[N]) {
     size_t length = 0;
     while (length < N && field[length])
         ++length;
-    return qd::ToUtf8(qd::FromAnsi(std::string_view(field, length)));
+    return PrintableAnsi(std::string(field, length));
 }
 
 } // namespace
@@ -34,7 +36,7 @@ std::string FieldText(const void* field, size_t chars) {
     std::u16string text(chars, u'\0');
     std::memcpy(text.data(), field, chars * sizeof(char16_t));
     text.resize(std::min(text.find(u'\0'), chars));
-    return qd::ToUtf8(text);
+    return PrintableText(text);
 }
 
 std::vector<WatermarkChoice> PrinterWatermarks(const HostPrinter& printer) {

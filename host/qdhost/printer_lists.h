@@ -21,7 +21,7 @@ struct WatermarkChoice {
 std::vector<WatermarkChoice> PrinterWatermarks(const HostPrinter& printer);
 
 struct Favourite {
-    std::string name; // system code page, as stored
+    std::string name; // in UTF-8 to be printed (PrintableText)
     std::string comment;
     bool shared;
     bool builtIn;
@@ -30,7 +30,7 @@ struct Favourite {
 std::vector<Favourite> PrinterFavourites(const HostPrinter& printer);
 
 // A UTF-16 field of `chars` characters of a packed record (at any address), up to its
-// terminator, in UTF-8.
+// terminator, in UTF-8 to be printed (PrintableText).
 std::string FieldText(const void* field, size_t chars);
 
 } // namespace qdhost

@@ -1,5 +1,6 @@
 // qdhost query ADDRESS: what a device says through QDDEVPRC's queries.
 #include "commands.h"
+#include "display_text.h"
 #include "device_query.h"
 #include "host_error.h"
 #include "host_setup.h"
@@ -31,6 +32,11 @@ std::string NoAnswer(const std::string& address, DWORD error) {
     return "the device at " + address + " does not answer (error " + std::to_string(error) + ")";
 }
 
+// A text field that the library filled, up to its terminator, to be printed.
+template <size_t N> std::string Answer(const char (&field)[N]) {
+    return PrintableAnsi(std::string(field, strnlen(field, N)));
+}
+
 // Copies a table's name into an entry's field of the same size, terminated.
 template <size_t N> void CopyName(char (&to)[N], const char (&from)[N]) {
     std::memcpy(to, from, N);
@@ -49,7 +55,7 @@ void ShowOptions(const DeviceQuery& query, const char* address, std::ostream& ou
     for (const MibOptionEntry& entry : entries) {
         if (!entry.value[0])
             continue;
-        out << "  " << std::left << std::setw(14) << entry.option << entry.value;
+        out << "  " << std::left << std::setw(14) << entry.option << Answer(entry.value);
         if (entry.punchHoles >= 0)
             out << " (punch-hole count " << entry.punchHoles << ")";
         out << "\n";
@@ -82,7 +88,7 @@ void ShowNames(const MibNameEntry* entries, DWORD count, std::ostream& out) {
     if (count == 0)
         out << "    (none)\n";
     for (DWORD i = 0; i < count; ++i)
-        out << "    " << entries[i].columnA << "  " << entries[i].columnB << "\n";
+        out << "    " << Answer(entries[i].columnA) << "  " << Answer(entries[i].columnB) << "\n";
 }
 
 void ShowStoredData(const DeviceQuery& query, const char* address, std::ostream& out) {

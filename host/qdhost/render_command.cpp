@@ -1,5 +1,6 @@
 // qdhost render JOB.prn -o OUT.pdf: a job file's pages, by Ghostscript, and its PJL header.
 #include "commands.h"
+#include "display_text.h"
 #include "ghostscript.h"
 #include "host_error.h"
 #include "host_setup.h"
@@ -12,31 +13,14 @@
 namespace qdhost {
 namespace {
 
-// A value from the job file as a line of the summary shows it: bytes that are no printable
-// ASCII as \xNN, so that no value can steer the terminal.
-std::string Shown(const std::string& value) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string shown;
-    for (unsigned char c : value) {
-        if (c >= 0x20 && c < 0x7F) {
-            shown += static_cast<char>(c);
-        } else {
-            shown += "\\x";
-            shown += digits[c >> 4];
-            shown += digits[c & 15];
-        }
-    }
-    return shown;
-}
-
 std::string HeaderLine(const PjlLine& line) {
     if (!line.set)
-        return "@PJL " + Shown(line.variable);
+        return "@PJL " + EscapedBytes(line.variable);
     if (IsPjlSecretVariable(line.variable))
         return line.variable + " = (enciphered password, " + std::to_string(line.value.size()) +
                " bytes)";
-    std::string value = Shown(line.value);
-    return Shown(line.variable) + " = " + (line.quoted ? "\"" + value + "\"" : value);
+    std::string value = EscapedBytes(line.value);
+    return EscapedBytes(line.variable) + " = " + (line.quoted ? "\"" + value + "\"" : value);
 }
 
 PjlJob ReadJob(const std::string& path) {

@@ -1,6 +1,7 @@
 // qdhost show NAME: the printer, its installable options, printer data, favourites and
 // watermarks, in plain text.
 #include "commands.h"
+#include "display_text.h"
 #include "host_printer.h"
 #include "host_setup.h"
 #include "installed_options.h"
@@ -42,7 +43,8 @@ std::string TypeName(DWORD type) {
     }
 }
 
-// A text value's characters up to its first terminator, when it holds whole characters.
+// A text value's characters up to its first terminator, when it holds whole characters and
+// no control character (else it is shown as bytes).
 std::optional<std::string> TextOf(const std::vector<BYTE>& data) {
     if (data.size() < 2 || data.size() % 2)
         return std::nullopt;
@@ -50,7 +52,7 @@ std::optional<std::string> TextOf(const std::vector<BYTE>& data) {
     std::memcpy(text.data(), data.data(), data.size());
     text.resize(text.find(u'\0'));
     for (char16_t c : text)
-        if (c < 0x20)
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
             return std::nullopt;
     return qd::ToUtf8(text);
 }
@@ -110,9 +112,9 @@ std::vector<ValueRun> PrinterDataRuns(const HostPrinter& printer) {
 void ShowPrinterData(const HostPrinter& printer, std::ostream& out) {
     out << "Printer data:\n";
     for (const ValueRun& run : PrinterDataRuns(printer)) {
-        std::string name = qd::ToUtf8(run.first);
+        std::string name = PrintableText(run.first);
         if (run.count > 1)
-            name += " .. " + qd::ToUtf8(run.last);
+            name += " .. " + PrintableText(run.last);
         out << "  " << std::left << std::setw(26) << name << " " << std::setw(13)
             << TypeName(run.type)
             << (run.count > 1 ? std::to_string(run.count) + " values"
@@ -155,16 +157,16 @@ void RunShow(const ParsedCommand& command, std::ostream& out) {
     SelectStateRoot(command);
     HostPrinter printer(command.arguments[0], PRINTER_ACCESS_USE);
     PrinterFacts facts = printer.Facts();
-    out << "Printer \"" << qd::ToUtf8(facts.name) << "\"\n"
-        << "  driver: " << qd::ToUtf8(facts.driver) << "\n"
-        << "  port: " << qd::ToUtf8(facts.port) << "\n"
-        << "  print processor: " << qd::ToUtf8(facts.printProcessor) << "\n"
-        << "  datatype: " << qd::ToUtf8(facts.datatype) << "\n";
+    out << "Printer \"" << PrintableText(facts.name) << "\"\n"
+        << "  driver: " << PrintableText(facts.driver) << "\n"
+        << "  port: " << PrintableText(facts.port) << "\n"
+        << "  print processor: " << PrintableText(facts.printProcessor) << "\n"
+        << "  datatype: " << PrintableText(facts.datatype) << "\n";
     out << "Installable options:\n";
     InstallableOptions options = ReadInstallableOptions(printer);
     for (const InstallableFeature& feature : InstallableFeatures())
-        out << "  " << std::left << std::setw(18) << feature.keyword << options[feature.keyword]
-            << "\n";
+        out << "  " << std::left << std::setw(18) << feature.keyword
+            << PrintableText(qd::ToUtf16(options[feature.keyword])) << "\n";
     ShowPrinterData(printer, out);
     ShowFavourites(printer, out);
     ShowWatermarks(printer, out);

@@ -157,6 +157,27 @@ TEST_F(InstallTest, ShowTellsThePrinterBack) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
+TEST_F(InstallTest, ShowPrintsNoControlCharacterOfTheStoredTexts) {
+    Install();
+    WatermarkRecord mark = Watermark(u"BAD\x1B[2J");
+    ASSERT_TRUE(WriteUserWatermarks(kMakerName, u"T610", &mark, 1));
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, &defaults));
+    std::u16string note = u"a\x1B[31mb";
+    EXPECT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(u"Note"), REG_SZ,
+                              reinterpret_cast<BYTE*>(note.data()),
+                              static_cast<DWORD>((note.size() + 1) * 2)),
+              DWORD(ERROR_SUCCESS));
+    ClosePrinter(printer);
+    qdtest::ProgramRun show = Run({"show", "T610"});
+    EXPECT_EQ(show.output.find('\x1B'), std::string::npos);
+    EXPECT_NE(show.output.find("  BAD?[2J         personal "), std::string::npos) << show.output;
+    EXPECT_NE(show.output.find("  Note                       REG_SZ       61 00 1B 00"),
+              std::string::npos)
+        << show.output;
+}
+
 struct Mistake {
     std::vector<std::string> command;
     int status;
