@@ -4,12 +4,18 @@
 // each page), and the DevMode calls of both plug-ins. The job benchmarks report the job
 // stream's bytes per second and pages per second (items); the DevMode benchmarks calls per
 // second.
+#include <capability_file.h>
+#include <commands.h>
 #include <driver_ui.h>
+#include <installed_options.h>
+#include <job_settings.h>
 #include <page_content.h>
 #include <program.h>
 #include <ps_job.h>
 
 #include <temp_root.h>
+
+#include <qd/platform.h>
 
 #include <benchmark/benchmark.h>
 
@@ -78,22 +84,33 @@ void BM_PrintCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The rendering plug-in's part of a job: a device enabled for the document's DEVMODE and
-// every page through the plug-in's injection points and hooks.
+// The document DEVMODE of the sample job, as the print command makes it.
+qdhost::DevModeBuffer SampleDevMode() {
+    qdhost::HostPrinter printer("T610", PRINTER_ACCESS_USE);
+    qdhost::DriverFiles files = printer.Driver();
+    qdhost::InstallableOptions installed = qdhost::ReadInstallableOptions(printer);
+    qdhost::CapabilityFile capabilities(qd::HostPathFromWindows(files.dataFile));
+    qdhost::SettingsLibrary library(qdhost::WindowsFolderOf(files.renderingModule));
+    std::vector<std::string> words = SampleJob("unused.prn", false);
+    words.erase(words.begin());
+    qdhost::ParsedCommand command = qdhost::ParseCommand(qdhost::PrintCommand().spec, words);
+    return qdhost::DocumentDevMode(command, {printer, capabilities, installed, library}, files);
+}
+
+// The rendering plug-in's part of the sample job: a device enabled for its DEVMODE and every
+// page through the plug-in's injection points and hooks.
 void BM_RenderPages(benchmark::State& state) {
     TheMachine();
     bool kernel = state.range(0) != 0;
     std::string error;
-    auto ui = qdhost::PsDriverUi::Load(u"QDUIPLUG.DLL", {kPrinter, {}}, error);
     auto driver = qdhost::PsDriver::Load(
         kernel ? u"QDRENDK.DLL" : u"QDRENDU.DLL",
         kernel ? qdhost::DriverMode::Kernel : qdhost::DriverMode::User, {kPrinter, {}}, error);
-    if (!ui || !driver) {
+    if (!driver) {
         state.SkipWithError(error.c_str());
         return;
     }
-    qdhost::DevModeBuffer devmode =
-        driver->MergeDevMode(ui->DefaultDevMode(error), OEMDM_MERGE, error);
+    qdhost::DevModeBuffer devmode = driver->MergeDevMode(SampleDevMode(), OEMDM_MERGE, error);
     qdhost::JobDescription job;
     job.documentName = u"bench";
     job.pages = kPages;

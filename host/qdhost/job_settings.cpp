@@ -5,6 +5,8 @@
 #include "printer_lists.h"
 #include "settings_fields.h"
 
+#include <driver_ui.h>
+
 #include <common/device_options.h>
 #include <qd/platform.h>
 
@@ -203,6 +205,24 @@ void ApplyJobSettings(const ParsedCommand& command, const JobSettingsContext& co
     context.library.UpdatePublicPart(*devmode.publicPart(), record, context.printer.name());
     devmode.publicPart()->dmCollate = record.Collate ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
     devmode.publicPart()->dmFields |= DM_COLLATE;
+}
+
+DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsContext& context,
+                              const DriverFiles& files) {
+    std::u16string module = WindowsFileOf(files.interfaceModule);
+    std::string error;
+    std::unique_ptr<PsDriverUi> ui =
+        PsDriverUi::Load(module, {context.printer.name(), context.installed}, error);
+    if (!ui)
+        throw Failure("cannot load the interface plug-in " + qd::ToUtf8(module) + ": " + error);
+    DevModeBuffer devmode = ui->DefaultDevMode(error);
+    if (devmode.empty())
+        throw Failure("the interface plug-in gives no settings: " + error);
+    ApplyJobSettings(command, context, devmode);
+    DevModeBuffer merged = ui->MergeDevMode(devmode, OEMDM_MERGE, error);
+    if (merged.empty())
+        throw Failure("the interface plug-in refuses the settings: " + error);
+    return merged;
 }
 
 std::vector<OptionSpec> JobSettingOptions() {

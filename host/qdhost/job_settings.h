@@ -26,6 +26,12 @@ struct JobSettingsContext {
 void ApplyJobSettings(const ParsedCommand& command, const JobSettingsContext& context,
                       DevModeBuffer& devmode);
 
+// The document's DEVMODE as an application gets it from the driver's interface: the
+// interface plug-in (the driver's interface module) loaded, its defaults, the command's
+// settings, and the driver's merge of the DEVMODE the application hands back.
+DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsContext& context,
+                              const DriverFiles& files);
+
 // The print command's options that ApplyJobSettings takes.
 std::vector<OptionSpec> JobSettingOptions();
 

@@ -89,27 +89,6 @@ std::unique_ptr<PsDriver> LoadRenderer(const HostPrinter& printer, const DriverF
     return driver;
 }
 
-// The document's DEVMODE as an application gets it from the driver's interface: the
-// interface plug-in's defaults, the command's settings, and the driver's merge of the
-// DEVMODE the application hands back.
-DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsContext& context,
-                              const DriverFiles& files) {
-    std::u16string module = WindowsFileOf(files.interfaceModule);
-    std::string error;
-    std::unique_ptr<PsDriverUi> ui =
-        PsDriverUi::Load(module, {context.printer.name(), context.installed}, error);
-    if (!ui)
-        throw Failure("cannot load the interface plug-in " + qd::ToUtf8(module) + ": " + error);
-    DevModeBuffer devmode = ui->DefaultDevMode(error);
-    if (devmode.empty())
-        throw Failure("the interface plug-in gives no settings: " + error);
-    ApplyJobSettings(command, context, devmode);
-    DevModeBuffer merged = ui->MergeDevMode(devmode, OEMDM_MERGE, error);
-    if (merged.empty())
-        throw Failure("the interface plug-in refuses the settings: " + error);
-    return merged;
-}
-
 std::string RenderStream(const PsDriver& driver, const DevModeBuffer& devmode,
                          const JobDescription& job) {
     std::string error;
