@@ -10,6 +10,9 @@
 #include <common/device_options.h>
 #include <qd/platform.h>
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <iostream>
 
 namespace qdhost {
@@ -34,7 +37,8 @@ std::string Choose(const std::string& option, const std::string& given,
                      NearestHint(given, known) + ")");
 }
 
-// A password given as "-" is the first line of standard input, which only one may take.
+// A password given as "-" is the first line of standard input, which only one may take; on a
+// terminal it is asked for and typed without echo.
 std::string Secret(const std::string& option, const std::string& given) {
     static bool inputTaken = false;
     if (given != "-")
@@ -42,8 +46,20 @@ std::string Secret(const std::string& option, const std::string& given) {
     if (inputTaken)
         throw UsageError(option + " - : standard input gives only one password");
     inputTaken = true;
+    termios saved = {};
+    bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        std::cerr << "Password for " << option << ": " << std::flush;
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
     std::string line;
     std::getline(std::cin, line);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << "\n";
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
