@@ -41,7 +41,8 @@ void AddPrinterAndDriver() {
 
 HANDLE OpenTestPrinter() {
     HANDLE printer = nullptr;
-    OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &printer, nullptr);
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &printer, &defaults);
     return printer;
 }
 
@@ -74,9 +75,11 @@ void UiPluginTest::UsePageProcedures() {
     Install(QD_FIXTURE_DIR "/procedures/QDUIPROC.DLL");
 }
 
-void UiPluginTest::UseCapabilitySource(const nlohmann::json& sections) {
-    auto bytes =
-        vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", sections}}.dump());
+void UiPluginTest::UseCapabilitySource(std::initializer_list<nlohmann::json> sections) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const nlohmann::json& section : sections)
+        array.push_back(section);
+    auto bytes = vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", array}}.dump());
     WriteHostFile(DriverFolderOnHost() + "/QDDEVCAP.VPD", std::string(bytes.begin(), bytes.end()));
 }
 

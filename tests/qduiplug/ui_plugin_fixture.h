@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ protected:
     // Puts the stand-in QDUIPROC with the page procedures in place of the real one.
     static void UsePageProcedures();
     // Puts a capability file compiled from these sections beside the plug-in.
-    static void UseCapabilitySource(const nlohmann::json& sections);
+    static void UseCapabilitySource(std::initializer_list<nlohmann::json> sections);
 
     // Loads the plug-in under the host's driver (after the files it needs are in place).
     void Load(qdhost::InstallableOptions options = {});
