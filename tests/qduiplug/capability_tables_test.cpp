@@ -33,18 +33,8 @@ protected:
         return record;
     }
 
-    template <typename Entry> std::vector<Entry> Capability(WORD index) {
-        DWORD count = 0;
-        EXPECT_EQ(driver->DeviceCapabilities(index, nullptr, 0, &count), S_OK);
-        std::vector<Entry> entries(count);
-        DWORD written = 0;
-        EXPECT_EQ(driver->DeviceCapabilities(index, entries.data(), 0, &written), S_OK);
-        EXPECT_EQ(written, count);
-        return entries;
-    }
-
-    std::vector<WORD> Bins() { return Capability<WORD>(DC_BINS); }
-    std::vector<WORD> Papers() { return Capability<WORD>(DC_PAPERS); }
+    std::vector<WORD> Bins() { return CapabilityEntries<WORD>(DC_BINS); }
+    std::vector<WORD> Papers() { return CapabilityEntries<WORD>(DC_PAPERS); }
 };
 
 json TwoPapers(const std::string& defaultKeyword) {
@@ -204,7 +194,7 @@ TEST_F(CapabilityTablesTest, TablesKeepTheirEndRowAndNamesTheirFields) {
     Load();
     EXPECT_EQ(Papers().size(), 37u);
     EXPECT_EQ(Bins().size(), 7u);
-    auto names = Capability<std::array<WCHAR, 64>>(DC_PAPERNAMES);
+    auto names = CapabilityEntries<std::array<WCHAR, 64>>(DC_PAPERNAMES);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(std::u16string(names[0].data()), std::u16string(31, u'N'));
 }

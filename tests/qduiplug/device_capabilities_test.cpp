@@ -48,16 +48,6 @@ protected:
         return count;
     }
 
-    template <typename Entry> std::vector<Entry> Answer(WORD index, HRESULT expected = S_OK) {
-        DWORD count = 0xCCCC;
-        EXPECT_EQ(driver->DeviceCapabilities(index, nullptr, 0, &count), expected);
-        std::vector<Entry> entries(count);
-        DWORD written = 0;
-        EXPECT_EQ(driver->DeviceCapabilities(index, entries.data(), 0, &written), expected);
-        EXPECT_EQ(written, count);
-        return entries;
-    }
-
     static std::u16string Name(const PaperName& slot) { return slot.data(); }
 };
 
@@ -68,16 +58,16 @@ TEST_F(DeviceCapabilitiesTest, UserFormsThatTheDeviceTakesFollowTheTableRows) {
     AddForm(u"Too short", 100, 130); // shorter than 140 mm, no table size
     AddForm(u"Long A4", 210, 1100);  // long paper
     AddForm(u"Sheet A4", 210, 297);  // the size of the A4 row
-    EXPECT_THAT(Answer<WORD>(DC_PAPERS),
+    EXPECT_THAT(CapabilityEntries<WORD>(DC_PAPERS),
                 ElementsAre(9, 256, builtIn + 1, builtIn + 4, builtIn + 5));
-    EXPECT_THAT(Answer<POINT>(DC_PAPERSIZE),
+    EXPECT_THAT(CapabilityEntries<POINT>(DC_PAPERSIZE),
                 ElementsAre(POINT{2100, 2970}, POINT{0, 0}, POINT{2970, 10000}, POINT{2100, 11000},
                             POINT{2100, 2970}));
-    auto names = Answer<PaperName>(DC_PAPERNAMES);
+    auto names = CapabilityEntries<PaperName>(DC_PAPERNAMES);
     ASSERT_EQ(names.size(), 5u);
     EXPECT_EQ(Name(names[0]), u"A4 paper");
     EXPECT_EQ(Name(names[2]), u"Banner");
-    EXPECT_EQ(Answer<PaperName>(DC_MEDIAREADY).size(), 5u);
+    EXPECT_EQ(CapabilityEntries<PaperName>(DC_MEDIAREADY).size(), 5u);
 }
 
 TEST_F(DeviceCapabilitiesTest, WithoutTheFormsOnlyTheTableRowsAreAnswered) {
@@ -109,9 +99,9 @@ TEST_F(DeviceCapabilitiesTest, BinsFollowThePaperSourceClass) {
     for (const BinCase& c : cases) {
         if (!c.paperSources.empty())
             SetValue(u"PaperSources", REG_DWORD, c.paperSources);
-        EXPECT_THAT(Answer<WORD>(DC_BINS), ElementsAreArray(c.bins)) << c.what;
+        EXPECT_THAT(CapabilityEntries<WORD>(DC_BINS), ElementsAreArray(c.bins)) << c.what;
     }
-    auto names = Answer<std::array<WCHAR, 24>>(DC_BINNAMES);
+    auto names = CapabilityEntries<std::array<WCHAR, 24>>(DC_BINNAMES);
     ASSERT_EQ(names.size(), 7u);
     EXPECT_EQ(std::u16string(names[6].data()), u"Bypass Tray");
 }

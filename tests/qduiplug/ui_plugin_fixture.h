@@ -43,6 +43,18 @@ protected:
     // A fresh plug-in object of the loaded module.
     IPrintOemUI* NewPlugin() const;
 
+    // The entries of a DeviceCapabilities answer, after asking for their count.
+    template <typename Entry>
+    std::vector<Entry> CapabilityEntries(WORD index, HRESULT expected = S_OK) const {
+        DWORD count = 0;
+        EXPECT_EQ(driver->DeviceCapabilities(index, nullptr, 0, &count), expected);
+        std::vector<Entry> entries(count);
+        DWORD written = 0;
+        EXPECT_EQ(driver->DeviceCapabilities(index, entries.data(), 0, &written), expected);
+        EXPECT_EQ(written, count);
+        return entries;
+    }
+
     // The printer's data value as stored; {0xEE} when it cannot be read.
     static std::vector<BYTE> Value(const char16_t* name, DWORD* type = nullptr);
     static bool HasValue(const char16_t* name);
