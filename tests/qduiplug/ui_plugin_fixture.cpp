@@ -155,6 +155,8 @@ HRESULT TreeCall::Build() {
     HRESULT counted = plugin_->CommonUIProp(mode_, &param);
     if (FAILED(counted))
         return counted;
+    // Room for at least one item, so that the array is there even when nothing is in it.
+    items.reserve(driverCount + param.cOEMOptItems + 1);
     items.resize(driverCount + param.cOEMOptItems, OPTITEM{});
     param.pDrvOptItems = items.data();
     param.pOEMOptItems = items.data() + driverCount;
