@@ -12,25 +12,11 @@ using namespace qdtest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct SheetCall {
-    HANDLE sheet;
-    UINT function;
-    LPARAM lParam1;
-    LPARAM lParam2;
-};
-std::vector<SheetCall> sheetCalls;
-
-LONG_PTR CALLBACK RecordingSheetFunction(HANDLE sheet, UINT function, LPARAM lParam1,
-                                         LPARAM lParam2) {
-    sheetCalls.push_back({sheet, function, lParam1, lParam2});
-    return 1;
-}
-
 class CommonUiTest : public UiPluginTest {
 protected:
     void SetUp() override {
         UiPluginTest::SetUp();
-        sheetCalls.clear();
+        SheetCalls.clear();
     }
 
     static std::set<size_t> Hidden(const TreeCall& call) {
@@ -149,11 +135,11 @@ TEST_F(CommonUiTest, OnlyThePagesApplyCallsReportTheSheetResult) {
     call.DriverCall(CPSUICB_REASON_APPLYNOW, nullptr, reinterpret_cast<ULONG_PTR>(&pages));
     pages.SheetHandle = reinterpret_cast<HANDLE>(0xFFFF);
     call.PageCall(CPSUICB_REASON_APPLYNOW, &pages);
-    ASSERT_EQ(sheetCalls.size(), 1u);
-    EXPECT_EQ(sheetCalls[0].sheet, reinterpret_cast<HANDLE>(0x20010));
-    EXPECT_EQ(sheetCalls[0].function, UINT(CPSFUNC_SET_RESULT));
-    EXPECT_EQ(sheetCalls[0].lParam1, 0);
-    EXPECT_EQ(sheetCalls[0].lParam2, 1);
+    ASSERT_EQ(SheetCalls.size(), 1u);
+    EXPECT_EQ(SheetCalls[0].sheet, reinterpret_cast<HANDLE>(0x20010));
+    EXPECT_EQ(SheetCalls[0].function, UINT(CPSFUNC_SET_RESULT));
+    EXPECT_EQ(SheetCalls[0].lParam1, 0);
+    EXPECT_EQ(SheetCalls[0].lParam2, 1);
 }
 
 TEST_F(CommonUiTest, PrinterTreeHidesTheInstallableOptionsTheConfigurePageShows) {
@@ -292,7 +278,7 @@ TEST_F(CommonUiTest, APrinterPagesApplyWritesItsSettingsPageValues) {
     EXPECT_EQ(type, DWORD(REG_BINARY));
     EXPECT_EQ(Value(u"UseServerPaper", &type), (std::vector<BYTE>{1, 0}));
     EXPECT_EQ(type, DWORD(REG_BINARY));
-    EXPECT_EQ(sheetCalls.size(), 1u);
+    EXPECT_EQ(SheetCalls.size(), 1u);
 }
 
 TEST_F(CommonUiTest, WithoutADriverInterfaceOnlyWhatNeedsNoneIsWritten) {

@@ -19,36 +19,11 @@ using ::testing::IsEmpty;
 // ---- the calls of the sheet function ------------------------------------------------------------
 
 constexpr LONG_PTR kSheet = 0x20000;
-constexpr LONG_PTR kGroup = 0x30000;
-
-struct SheetCall {
-    LONG_PTR sheet;
-    UINT function;
-    LPARAM lParam1;
-    INSERTPSUIPAGE_INFO insert;
-};
-std::vector<SheetCall> calls;
-
-// Answers a group for an insert and 0x40000 + n for the n-th page added; keeps the pages.
-LONG_PTR CALLBACK RecordingSheetFunction(HANDLE sheet, UINT function, LPARAM lParam1,
-                                         LPARAM lParam2) {
-    SheetCall call = {reinterpret_cast<LONG_PTR>(sheet), function, lParam1, {}};
-    if (function == CPSFUNC_INSERT_PSUIPAGEW)
-        call.insert = *reinterpret_cast<const INSERTPSUIPAGE_INFO*>(lParam2);
-    calls.push_back(call);
-    switch (function) {
-    case CPSFUNC_INSERT_PSUIPAGEW:
-        return kGroup;
-    case CPSFUNC_ADD_HPROPSHEETPAGE:
-        DestroyPropertySheetPage(reinterpret_cast<HPROPSHEETPAGE>(lParam1));
-        return 0x40000 + static_cast<LONG_PTR>(calls.size());
-    }
-    return 1;
-}
+constexpr LONG_PTR kGroup = kRecordedGroup;
 
 std::vector<UINT> Functions() {
     std::vector<UINT> functions;
-    for (const SheetCall& call : calls)
+    for (const SheetCall& call : SheetCalls)
         functions.push_back(call.function);
     return functions;
 }
@@ -57,7 +32,7 @@ class SheetCallsTest : public UiPluginTest {
 protected:
     void SetUp() override {
         UiPluginTest::SetUp();
-        calls.clear();
+        SheetCalls.clear();
         sheetParam.cbSize = sizeof sheetParam;
         sheetParam.hOEMHeap = heap;
     }
@@ -100,16 +75,16 @@ TEST_F(SheetCallsTest, DocumentPagesGoUnderAGroupThatIsShownFirst) {
     ASSERT_EQ(plugin->DocumentPropertySheets(&info, info.lParamInit), S_OK);
     ASSERT_THAT(Functions(),
                 ElementsAre(CPSFUNC_INSERT_PSUIPAGEW, 0, 0, 0, 0, 0, 0, CPSFUNC_SET_HSTARTPAGE));
-    EXPECT_EQ(calls[0].sheet, kSheet);
-    EXPECT_EQ(calls[0].lParam1, kSheet);
-    EXPECT_EQ(calls[0].insert.Type, PSUIPAGEINSERT_GROUP_PARENT);
-    EXPECT_EQ(calls[0].insert.Mode, INSPSUIPAGE_MODE_FIRST_CHILD);
+    EXPECT_EQ(SheetCalls[0].sheet, reinterpret_cast<HANDLE>(kSheet));
+    EXPECT_EQ(SheetCalls[0].lParam1, kSheet);
+    EXPECT_EQ(SheetCalls[0].insert.Type, PSUIPAGEINSERT_GROUP_PARENT);
+    EXPECT_EQ(SheetCalls[0].insert.Mode, INSPSUIPAGE_MODE_FIRST_CHILD);
     for (size_t i = 1; i <= 6; ++i)
-        EXPECT_EQ(calls[i].sheet, kGroup) << i;
-    EXPECT_EQ(calls[7].sheet, kSheet);
-    EXPECT_EQ(calls[7].lParam1, kGroup);
+        EXPECT_EQ(SheetCalls[i].sheet, reinterpret_cast<HANDLE>(kGroup)) << i;
+    EXPECT_EQ(SheetCalls[7].sheet, reinterpret_cast<HANDLE>(kSheet));
+    EXPECT_EQ(SheetCalls[7].lParam1, kGroup);
     EXPECT_EQ(info.hComPropSheet, reinterpret_cast<HANDLE>(kSheet));
-    EXPECT_EQ(info.Result, ULONG_PTR(0x40000 + 7)) << "the last page's add";
+    EXPECT_EQ(info.Result, ULONG_PTR(kRecordedPage + 7)) << "the last page's add";
 }
 
 TEST_F(SheetCallsTest, WithoutEditingRightsNoStartPageIsSet) {
@@ -129,7 +104,7 @@ TEST_F(SheetCallsTest, PagesWithoutTheirProcedureAreNotAdded) {
     ASSERT_EQ(plugin->DocumentPropertySheets(&info, info.lParamInit), S_OK);
     EXPECT_THAT(Functions(), ElementsAre(CPSFUNC_INSERT_PSUIPAGEW, CPSFUNC_SET_HSTARTPAGE));
     EXPECT_EQ(info.Result, 0u);
-    calls.clear();
+    SheetCalls.clear();
     info = Info(PROPSHEETUI_REASON_INIT);
     ASSERT_EQ(plugin->DevicePropertySheets(&info, info.lParamInit), S_OK);
     EXPECT_THAT(Functions(), IsEmpty());
@@ -141,8 +116,8 @@ TEST_F(SheetCallsTest, PrinterPagesAreAddedToTheSheetItself) {
     PROPSHEETUI_INFO info = Info(PROPSHEETUI_REASON_INIT);
     ASSERT_EQ(plugin->DevicePropertySheets(&info, info.lParamInit), S_OK);
     ASSERT_THAT(Functions(), ElementsAre(0, 0));
-    EXPECT_EQ(calls[0].sheet, kSheet);
-    EXPECT_EQ(calls[1].sheet, kSheet);
+    EXPECT_EQ(SheetCalls[0].sheet, reinterpret_cast<HANDLE>(kSheet));
+    EXPECT_EQ(SheetCalls[1].sheet, reinterpret_cast<HANDLE>(kSheet));
 }
 
 TEST_F(SheetCallsTest, OnlyVersion0x0100IsServed) {

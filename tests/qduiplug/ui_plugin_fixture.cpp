@@ -6,6 +6,8 @@
 #include <qd/user_control.h>
 #include <vpdc.h>
 
+#include <prsht.h>
+
 #include <filesystem>
 
 namespace qdtest {
@@ -179,6 +181,24 @@ LONG TreeCall::PageCall(WORD reason, PageCallbackBlock* pages) {
     callback.Reason = reason;
     callback.UserData = reinterpret_cast<ULONG_PTR>(pages);
     return param.OEMCUIPCallback(&callback, &param);
+}
+
+std::vector<SheetCall> SheetCalls;
+
+LONG_PTR CALLBACK RecordingSheetFunction(HANDLE sheet, UINT function, LPARAM lParam1,
+                                         LPARAM lParam2) {
+    SheetCall call = {sheet, function, lParam1, lParam2, {}};
+    if (function == CPSFUNC_INSERT_PSUIPAGEW)
+        call.insert = *reinterpret_cast<const INSERTPSUIPAGE_INFO*>(lParam2);
+    SheetCalls.push_back(call);
+    switch (function) {
+    case CPSFUNC_INSERT_PSUIPAGEW:
+        return kRecordedGroup;
+    case CPSFUNC_ADD_HPROPSHEETPAGE:
+        DestroyPropertySheetPage(reinterpret_cast<HPROPSHEETPAGE>(lParam1));
+        return kRecordedPage + static_cast<LONG_PTR>(SheetCalls.size());
+    }
+    return 1;
 }
 
 OPTITEM DriverItem(BYTE level, LPCWSTR name, BYTE dmPubId) {

@@ -89,6 +89,21 @@ private:
     DWORD mode_;
 };
 
+// A sheet function that records its calls: it answers kRecordedGroup for an inserted group and
+// kRecordedPage + n for the n-th call when that adds a page (the page is destroyed), else 1.
+struct SheetCall {
+    HANDLE sheet;
+    UINT function;
+    LPARAM lParam1;
+    LPARAM lParam2;
+    INSERTPSUIPAGE_INFO insert;
+};
+inline constexpr LONG_PTR kRecordedGroup = 0x30000;
+inline constexpr LONG_PTR kRecordedPage = 0x40000;
+extern std::vector<SheetCall> SheetCalls;
+LONG_PTR CALLBACK RecordingSheetFunction(HANDLE sheet, UINT function, LPARAM lParam1,
+                                         LPARAM lParam2);
+
 // An OPTITEM of the driver's tree.
 OPTITEM DriverItem(BYTE level, LPCWSTR name, BYTE dmPubId = 0);
 // An item name that is a driver string resource.
