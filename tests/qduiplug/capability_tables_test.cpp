@@ -48,31 +48,33 @@ TEST_F(CapabilityTablesTest, LetterCountriesTakeTheFilesLetterRowWhateverItsDefa
     qd::SetUserCountryCode(1);
     Load();
     DocSettings record = DefaultRecord();
-    EXPECT_EQ(record.PaperSize, 1);
-    EXPECT_EQ(record.PaperWidth, 2159);
-    EXPECT_EQ(record.PaperLength, 2794);
-    EXPECT_THAT(record.PaperMargins, ElementsAre(30, 31, 32, 33));
+    EXPECT_EQ(+record.PaperSize, 1);
+    EXPECT_EQ(+record.PaperWidth, 2159);
+    EXPECT_EQ(+record.PaperLength, 2794);
+    int16_t margins[4];
+    std::memcpy(margins, record.PaperMargins, sizeof margins);
+    EXPECT_THAT(margins, ElementsAre(30, 31, 32, 33));
 }
 
 TEST_F(CapabilityTablesTest, OtherCountriesTakeA4AndAnUnreadableLocaleTheFilesDefault) {
     UseCapabilitySource({TwoPapers("Letter")});
     Load();
-    EXPECT_EQ(DefaultRecord().PaperSize, 9) << "country 49";
+    EXPECT_EQ(+DefaultRecord().PaperSize, 9) << "country 49";
     driver.reset();
     qd::FailLocaleQuery(ERROR_INVALID_PARAMETER);
     Load();
-    EXPECT_EQ(DefaultRecord().PaperSize, 9) << "the built-in A4 names the keyword";
+    EXPECT_EQ(+DefaultRecord().PaperSize, 9) << "the built-in A4 names the keyword";
 }
 
 TEST_F(CapabilityTablesTest, TheFileIsReadOnceAProcess) {
     UseCapabilitySource({RangeSection("Copies", 1, 99, 3)});
     Load();
-    EXPECT_EQ(DefaultRecord().Copies, 3);
+    EXPECT_EQ(+DefaultRecord().Copies, 3);
     UseCapabilitySource({RangeSection("Copies", 1, 99, 5)});
-    EXPECT_EQ(DefaultRecord().Copies, 3) << "a second default reads nothing";
+    EXPECT_EQ(+DefaultRecord().Copies, 3) << "a second default reads nothing";
     driver.reset();
     Load();
-    EXPECT_EQ(DefaultRecord().Copies, 5) << "a module loaded again reads the file again";
+    EXPECT_EQ(+DefaultRecord().Copies, 5) << "a module loaded again reads the file again";
 }
 
 TEST_F(CapabilityTablesTest, APaperQueryReadsTheFileFirst) {
@@ -95,17 +97,17 @@ TEST_F(CapabilityTablesTest, OptionDefaultsAndLimitsFollowTheFile) {
     });
     Load();
     DocSettings record = DefaultRecord();
-    EXPECT_EQ(record.InTray, 257);
-    EXPECT_EQ(record.Copies, 2);
-    EXPECT_EQ(record.PaperType, 266);
-    EXPECT_EQ(record.OutPaperSize, 357);
-    EXPECT_EQ(record.OutPaperWidth, 2100);
-    EXPECT_EQ(record.OutPaperLength, 2970);
-    EXPECT_EQ(record.BindShift_Front, 10);
-    EXPECT_EQ(record.BindShift_FrontInch, 39);
-    EXPECT_EQ(record.ImgShift_BackV, 10);
-    EXPECT_EQ(record.ImgShift_Inch[3], 4);
-    EXPECT_EQ(record.Collate, 1) << "a new record is always collated";
+    EXPECT_EQ(+record.InTray, 257);
+    EXPECT_EQ(+record.Copies, 2);
+    EXPECT_EQ(+record.PaperType, 266);
+    EXPECT_EQ(+record.OutPaperSize, 357);
+    EXPECT_EQ(+record.OutPaperWidth, 2100);
+    EXPECT_EQ(+record.OutPaperLength, 2970);
+    EXPECT_EQ(+record.BindShift_Front, 10);
+    EXPECT_EQ(+record.BindShift_FrontInch, 39);
+    EXPECT_EQ(+record.ImgShift_BackV, 10);
+    EXPECT_EQ(+record.ImgShift_Inch[3], 4);
+    EXPECT_EQ(+record.Collate, 1) << "a new record is always collated";
     DWORD copies = 0;
     EXPECT_EQ(driver->DeviceCapabilities(DC_COPIES, nullptr, 0, &copies), S_OK);
     EXPECT_EQ(copies, 50u);
@@ -127,21 +129,21 @@ TEST_F(CapabilityTablesTest, ResolutionAndProfilesFromTheirDefaultItems) {
     });
     Load();
     DocSettings record = DefaultRecord();
-    EXPECT_EQ(record.ResolutionIndex, 2);
-    EXPECT_EQ(record.ResolutionX, 600);
-    EXPECT_EQ(record.ResolutionY, 1200);
-    EXPECT_EQ(record.ResolutionExtra, 848);
-    EXPECT_EQ(record.ResolutionBits, 4);
-    EXPECT_EQ(record.Text_RGBProf, 128);
+    EXPECT_EQ(+record.ResolutionIndex, 2);
+    EXPECT_EQ(+record.ResolutionX, 600);
+    EXPECT_EQ(+record.ResolutionY, 1200);
+    EXPECT_EQ(+record.ResolutionExtra, 848);
+    EXPECT_EQ(+record.ResolutionBits, 4);
+    EXPECT_EQ(+record.Text_RGBProf, 128);
     EXPECT_EQ(std::u16string(record.Text_RGBProfName.Name), u"A profile name of more than th");
-    EXPECT_EQ(record.Img_RGBProf, 1);
+    EXPECT_EQ(+record.Img_RGBProf, 1);
 }
 
 TEST_F(CapabilityTablesTest, ResolutionKeywordWithoutDigitsGivesNoBits) {
     json item = {{"keyword", "600dpi"}, {"text", "600"}, {"dpi", {600, 600}}, {"extra", 0}};
     UseCapabilitySource({Section("Resolution", {item}, "600dpi")});
     Load();
-    EXPECT_EQ(DefaultRecord().ResolutionBits, 0);
+    EXPECT_EQ(+DefaultRecord().ResolutionBits, 0);
 }
 
 TEST_F(CapabilityTablesTest, WatermarksAreNumberedPastTheNoneEntry) {
@@ -151,15 +153,15 @@ TEST_F(CapabilityTablesTest, WatermarksAreNumberedPastTheNoneEntry) {
         "WM_B")});
     Load();
     DocSettings record = DefaultRecord();
-    EXPECT_EQ(record.Watermark, 2);
+    EXPECT_EQ(+record.Watermark, 2);
     EXPECT_EQ(std::u16string(record.WatermarkRecord.Name), u"B");
     EXPECT_EQ(std::u16string(record.WatermarkRecord.Text), u"B text");
     EXPECT_EQ(std::u16string(record.WatermarkRecord.FontFace), u"Arial");
-    EXPECT_EQ(record.WatermarkRecord.PointSize, 60);
-    EXPECT_EQ(record.WatermarkRecord.Angle, 30);
-    EXPECT_EQ(record.WatermarkRecord.PositionX, -10);
-    EXPECT_EQ(record.WatermarkRecord.PositionY, 20);
-    EXPECT_EQ(record.WatermarkRecord.Frame, kWatermarkFrameCircle);
+    EXPECT_EQ(+record.WatermarkRecord.PointSize, 60);
+    EXPECT_EQ(+record.WatermarkRecord.Angle, 30);
+    EXPECT_EQ(+record.WatermarkRecord.PositionX, -10);
+    EXPECT_EQ(+record.WatermarkRecord.PositionY, 20);
+    EXPECT_EQ(+record.WatermarkRecord.Frame, kWatermarkFrameCircle);
 }
 
 TEST_F(CapabilityTablesTest, NoneAsDefaultLeavesTheBuiltInWatermarkRecord) {
@@ -167,7 +169,7 @@ TEST_F(CapabilityTablesTest, NoneAsDefaultLeavesTheBuiltInWatermarkRecord) {
         "WaterMark", {WatermarkItem("WM_None", "None"), WatermarkItem("WM_A", "A")}, "WM_None")});
     Load();
     DocSettings record = DefaultRecord();
-    EXPECT_EQ(record.Watermark, 0);
+    EXPECT_EQ(+record.Watermark, 0);
     EXPECT_EQ(std::memcmp(&record.WatermarkRecord, &BuiltInDocSettings.WatermarkRecord,
                           sizeof record.WatermarkRecord),
               0);
@@ -211,7 +213,7 @@ TEST_F(CapabilityTablesTest, WithoutAFileTheBuiltInTablesServe) {
     auto papers = Papers();
     EXPECT_EQ(papers.size(), 36u);
     EXPECT_EQ(papers.back(), 256) << "the user-defined paper counts";
-    EXPECT_EQ(DefaultRecord().PaperSize, 9);
+    EXPECT_EQ(+DefaultRecord().PaperSize, 9);
 }
 
 } // namespace

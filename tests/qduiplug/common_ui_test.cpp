@@ -74,10 +74,10 @@ TEST_F(CommonUiTest, OwnItemShowsAndStoresTheImageMode) {
 
     own.Sel = 0;
     EXPECT_EQ(call.DriverCall(CPSUICB_REASON_APPLYNOW), CPSUICB_ACTION_NONE);
-    EXPECT_EQ(record.RgbImageMode, 1u);
+    EXPECT_EQ(+record.RgbImageMode, 1u);
     own.Sel = 1;
     call.DriverCall(CPSUICB_REASON_APPLYNOW);
-    EXPECT_EQ(record.RgbImageMode, 0u);
+    EXPECT_EQ(+record.RgbImageMode, 0u);
     EXPECT_EQ(call.DriverCall(CPSUICB_REASON_SETACTIVE), CPSUICB_ACTION_OPTIF_CHANGED);
     EXPECT_EQ(call.DriverCall(CPSUICB_REASON_SEL_CHANGED, &own), CPSUICB_ACTION_NONE);
 }

@@ -67,30 +67,30 @@ TEST_F(DeviceOptionsTest, DriverKeywordsAreComparedWholeAndCaseSensitively) {
         {"Finisher", "AKeywordOfTwentyChars", &DeviceOptions::OpOutTray, 0},
     };
     for (const OptionCase& c : cases)
-        EXPECT_EQ(ConfigureOptions({{c.feature, c.option}}).*c.field, c.value)
+        EXPECT_EQ(+(ConfigureOptions({{c.feature, c.option}}).*c.field), c.value)
             << c.feature << " " << c.option;
 }
 
 TEST_F(DeviceOptionsTest, PunchHolesAreANumberOfBits) {
     DeviceOptions six = ConfigureOptions({{"PunchHole", "6"}});
-    EXPECT_EQ(six.PunchHoleBits, 6);
-    EXPECT_EQ(six.OptPunchHole2, 0);
-    EXPECT_EQ(six.OptPunchHole3, 1);
-    EXPECT_EQ(six.OptPunchHole4, 1);
+    EXPECT_EQ(+six.PunchHoleBits, 6);
+    EXPECT_EQ(+six.OptPunchHole2, 0);
+    EXPECT_EQ(+six.OptPunchHole3, 1);
+    EXPECT_EQ(+six.OptPunchHole4, 1);
     DeviceOptions none = ConfigureOptions({{"PunchHole", "None"}});
-    EXPECT_EQ(none.PunchHoleBits, 0);
+    EXPECT_EQ(+none.PunchHoleBits, 0);
     EXPECT_EQ(none.OptPunchHole2 + none.OptPunchHole3 + none.OptPunchHole4, 0);
 }
 
 TEST_F(DeviceOptionsTest, SettingsPageValuesComeFromThePrinterWhenItHasThem) {
     DeviceOptions without = ConfigureOptions({});
-    EXPECT_EQ(without.DisplayConstMsg, 0) << "the context starts zeroed";
-    EXPECT_EQ(without.OpMemory, 0);
+    EXPECT_EQ(+without.DisplayConstMsg, 0) << "the context starts zeroed";
+    EXPECT_EQ(+without.OpMemory, 0);
     SetValue(u"AutoFitMsg", REG_BINARY, {1, 0});
     SetValue(u"UseServerPaper", REG_BINARY, {1, 0});
     DeviceOptions with = ConfigureOptions({});
-    EXPECT_EQ(with.DisplayConstMsg, 1);
-    EXPECT_EQ(with.UseServerForm, 1);
+    EXPECT_EQ(+with.DisplayConstMsg, 1);
+    EXPECT_EQ(+with.UseServerForm, 1);
 }
 
 } // namespace

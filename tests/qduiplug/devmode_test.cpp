@@ -48,9 +48,9 @@ TEST_F(DevModeTest, DefaultsCarryTheRecordHeaderAndSetThePublicFields) {
     EXPECT_EQ(param.cbBufSize, kDocSettingsSize);
     qdhost::DevModeBuffer devmode = Default();
     DocSettings& record = Record(devmode);
-    EXPECT_EQ(record.Size, kDocSettingsSize);
+    EXPECT_EQ(+record.Size, kDocSettingsSize);
     EXPECT_EQ(std::memcmp(record.Signature, "SPLX", 4), 0);
-    EXPECT_EQ(record.Version, 1u);
+    EXPECT_EQ(+record.Version, 1u);
     EXPECT_EQ(devmode.publicPart()->dmPaperSize, 9);
     EXPECT_EQ(devmode.publicPart()->dmCollate, DMCOLLATE_TRUE);
     EXPECT_EQ(devmode.publicPart()->dmICMMethod, DWORD(DMICMMETHOD_NONE));
@@ -68,8 +68,8 @@ TEST_F(DevModeTest, MergesClampCopiesAndFindPapersByTheFilesTables) {
     in.dmPaperWidth = 2100;
     in.dmPaperLength = 3302;
     qdhost::DevModeBuffer merged = Merge(incoming);
-    EXPECT_EQ(Record(merged).Copies, 50) << "the file's copy limit";
-    EXPECT_EQ(Record(merged).PaperSize, 300) << "the file's paper of that size";
+    EXPECT_EQ(+Record(merged).Copies, 50) << "the file's copy limit";
+    EXPECT_EQ(+Record(merged).PaperSize, 300) << "the file's paper of that size";
 }
 
 TEST_F(DevModeTest, ARecordOfAnotherVersionIsReplacedByTheDefaults) {
@@ -78,9 +78,9 @@ TEST_F(DevModeTest, ARecordOfAnotherVersionIsReplacedByTheDefaults) {
     Record(incoming).Copies = 7;
     Record(incoming).Orientation = kOrientationLandscape;
     qdhost::DevModeBuffer merged = Merge(incoming);
-    EXPECT_EQ(Record(merged).Version, 1u);
-    EXPECT_EQ(Record(merged).Copies, 1);
-    EXPECT_EQ(Record(merged).Orientation, kOrientationPortrait);
+    EXPECT_EQ(+Record(merged).Version, 1u);
+    EXPECT_EQ(+Record(merged).Copies, 1);
+    EXPECT_EQ(+Record(merged).Orientation, kOrientationPortrait);
 }
 
 } // namespace

@@ -258,7 +258,7 @@ TEST_F(HostSheetTest, DocumentSheetAppliesThePagesAndTheTreesChoices) {
     EXPECT_EQ(devmode.publicPart()->dmOrientation, DMORIENT_LANDSCAPE)
         << "the hidden orientation item followed the page";
     auto* record = reinterpret_cast<DocSettings*>(devmode.privatePart());
-    EXPECT_EQ(record->RgbImageMode, 1u);
+    EXPECT_EQ(+record->RgbImageMode, 1u);
     EXPECT_THAT(visible, ElementsAre(0, 5, 7, 14, 15, 21))
         << "the three headers, output bin, halftoning and the plug-in's item";
 }
@@ -297,12 +297,12 @@ TEST_F(HostSheetTest, PrinterPagesHaveContextsOfTheirOwnAndWriteTheirValuesOnApp
     EXPECT_THAT(tabs, ElementsAre(u"Device Settings", u"Title Property_10", u"Title Property_11"));
     ASSERT_EQ(contexts.size(), 2u);
     for (const DevicePageContext& context : contexts) {
-        EXPECT_EQ(context.HostMarker, 1);
-        EXPECT_EQ(context.Kind, 1);
-        EXPECT_EQ(context.Printer, driver->printer());
-        EXPECT_EQ(context.Block, contexts[0].Block);
-        EXPECT_EQ(context.InstalledOptions.OpOutTray, 1) << "WX308";
-        EXPECT_EQ(context.InstalledOptions.OpInTray, 3) << "RK440";
+        EXPECT_EQ(+context.HostMarker, 1);
+        EXPECT_EQ(+context.Kind, 1);
+        EXPECT_EQ(+context.Printer, driver->printer());
+        EXPECT_EQ(+context.Block, contexts[0].Block);
+        EXPECT_EQ(+context.InstalledOptions.OpOutTray, 1) << "WX308";
+        EXPECT_EQ(+context.InstalledOptions.OpInTray, 3) << "RK440";
     }
     EXPECT_EQ(Value(u"LDCol"), (std::vector<BYTE>{1, 0, 0, 0}));
     EXPECT_EQ(Value(u"Finisher"), (std::vector<BYTE>{1, 0, 0, 0}));
