@@ -1,5 +1,6 @@
 #include "constraint_table.h"
 
+#include "checked_size.h"
 #include "sibling_file.h"
 
 #include <cstring>
@@ -15,8 +16,7 @@ Entry* ReadArray(const FileBlock& file, uint32_t offset, uint32_t* count) {
     uint32_t most = file.size / sizeof(Entry);
     if (*count > most)
         *count = most;
-    size_t bytes = (*count ? *count : 1) * sizeof(Entry);
-    auto* entries = static_cast<Entry*>(LocalAlloc(LPTR, bytes));
+    auto* entries = static_cast<Entry*>(AllocZeroedArray(*count ? *count : 1, sizeof(Entry)));
     if (!entries) {
         *count = 0;
         return nullptr;
@@ -41,7 +41,7 @@ void BuildRules(const FileBlock& file, ConstraintTable& t) {
     qd::ConstraintFileHeader& h = t.header;
     auto* records = ReadArray<qd::ConstraintRuleRecord>(file, h.ruleOffset, &h.ruleCount);
     t.rules = static_cast<ConstraintRule*>(
-        LocalAlloc(LPTR, (h.ruleCount ? h.ruleCount : 1) * sizeof(ConstraintRule)));
+        AllocZeroedArray(h.ruleCount ? h.ruleCount : 1, sizeof(ConstraintRule)));
     if (!records || !t.rules) {
         h.ruleCount = 0;
         LocalFree(records);
@@ -70,9 +70,14 @@ void BuildRules(const FileBlock& file, ConstraintTable& t) {
 } // namespace
 
 void LoadConstraintTable(HINSTANCE module, qd::ConstraintFileHeader* header) {
-    FreeConstraintTable();
     FileBlock file{nullptr, 0};
     ReadSiblingFile(module, kConstraintFileName, &file);
+    LoadConstraintBlock(file, header);
+    FreeFileBlock(&file);
+}
+
+void LoadConstraintBlock(const FileBlock& file, qd::ConstraintFileHeader* header) {
+    FreeConstraintTable();
     qd::ConstraintFileHeader& h = Constraints.header;
     if (file.bytes)
         memcpy(&h, file.bytes, file.size < sizeof h ? file.size : sizeof h);
@@ -81,7 +86,6 @@ void LoadConstraintTable(HINSTANCE module, qd::ConstraintFileHeader* header) {
     Constraints.tokens = ReadArray<int32_t>(file, h.tokenOffset, &h.tokenCount);
     Constraints.actions = ReadArray<qd::ConstraintAction>(file, h.actionOffset, &h.actionCount);
     BuildRules(file, Constraints);
-    FreeFileBlock(&file);
     *header = h;
 }
 

@@ -5,6 +5,8 @@
 // whose token count is negative) gets an empty slice, which never holds.
 #pragma once
 
+#include "sibling_file.h"
+
 #include <common/constraint_format.h>
 #include <windows.h>
 
@@ -30,8 +32,10 @@ struct ConstraintTable {
 
 extern ConstraintTable Constraints;
 
-// Fills `header` and the arrays; without a file the header stays zeroed and each array holds
-// one zeroed entry.
+// Fills `header` and the arrays from QDCSDATA.VPD beside the module; without a file the
+// header stays zeroed and each array holds one zeroed entry.
 void LoadConstraintTable(HINSTANCE module, qd::ConstraintFileHeader* header);
+// The same from the bytes of a rule file (none: no file).
+void LoadConstraintBlock(const FileBlock& file, qd::ConstraintFileHeader* header);
 // Frees the arrays and clears the header.
 void FreeConstraintTable();

@@ -1,6 +1,6 @@
 #include "guarded_writes.h"
 
-#include "checked_size.h"
+#include "settings/checked_size.h"
 
 #include <cstring>
 

@@ -1,7 +1,8 @@
 #include "watermark_store.h"
 
-#include "checked_size.h"
 #include "value_store.h"
+
+#include "settings/checked_size.h"
 
 namespace {
 

@@ -1,0 +1,17 @@
+#include "constraint_work.h"
+
+#include <new>
+
+bool ConstraintWork::Allocate(size_t ruleCount) {
+    size_t room = ruleCount ? ruleCount : 1;
+    applied.reset(new (std::nothrow) int32_t[room]());
+    slots.reset(new (std::nothrow) ConflictSlot[room]);
+    if (!applied || !slots)
+        return false;
+    for (size_t i = 0; i < room; ++i)
+        slots[i] = ConflictSlot{-1, -1, false};
+    rules = ruleCount;
+    conflictText[0] = 0;
+    noticeText[0] = 0;
+    return true;
+}

@@ -1,0 +1,28 @@
+// The work state of one ApplyConstraints call: a flag per rule for the automatic changes it
+// has prepared, the conflict marks of this pass (a slot per rule), and the texts of the
+// conflict message and the change notice.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+
+inline constexpr size_t kCheckTextChars = 1024;
+
+struct ConflictSlot {
+    int32_t row; // -1 while the slot is free
+    int32_t option;
+    bool holds;
+};
+
+struct ConstraintWork {
+    size_t rules = 0;
+    std::unique_ptr<int32_t[]> applied;
+    std::unique_ptr<ConflictSlot[]> slots;
+    WCHAR conflictText[kCheckTextChars];
+    WCHAR noticeText[kCheckTextChars];
+
+    // FALSE when the state for that many rules cannot be allocated.
+    bool Allocate(size_t ruleCount);
+};
