@@ -156,21 +156,34 @@ void ReadResolution(qd::CapImage image, DocSettings& t) {
         });
 }
 
-// The RGB profiles: ids 0 and 1 for the first two items, position + 126 for the others.
+// The record's fields are packed: values go in through their offsets.
+void StoreInt16(DocSettings& t, size_t offset, int32_t value) {
+    int16_t field = static_cast<int16_t>(value);
+    std::memcpy(reinterpret_cast<BYTE*>(&t) + offset, &field, sizeof field);
+}
+
+// The RGB profiles: ids 0 and 1 for the first two items, position + 126 for the others, and
+// at most 30 characters of the default item's display text as the name.
 void ReadProfiles(qd::CapImage image, DocSettings& t) {
     struct Profile {
         const char* section;
-        int16_t* id;
-        ProfileNameBlock* name;
+        size_t id;
+        size_t name;
     };
-    for (Profile profile : {Profile{"Text_RGBProf", &t.Text_RGBProf, &t.Text_RGBProfName},
-                            Profile{"Img_RGBProf", &t.Img_RGBProf, &t.Img_RGBProfName},
-                            Profile{"Graph_RGBProf", &t.Graph_RGBProf, &t.Graph_RGBProfName}})
+    const Profile profiles[] = {
+        {"Text_RGBProf", offsetof(DocSettings, Text_RGBProf),
+         offsetof(DocSettings, Text_RGBProfName)},
+        {"Img_RGBProf", offsetof(DocSettings, Img_RGBProf), offsetof(DocSettings, Img_RGBProfName)},
+        {"Graph_RGBProf", offsetof(DocSettings, Graph_RGBProf),
+         offsetof(DocSettings, Graph_RGBProfName)},
+    };
+    for (const Profile& profile : profiles)
         WithDefaultItem<qd::CapTextItem>(
             image, profile.section, [&](uint32_t position, const qd::CapTextItem& item) {
-                *profile.id = static_cast<int16_t>(position < 2 ? position : position + 126);
-                qd::CopyCapText(image, item.text, profile.name->Name,
-                                ARRAYSIZE(profile.name->Name));
+                StoreInt16(t, profile.id, position < 2 ? position : position + 126);
+                WCHAR name[ARRAYSIZE(ProfileNameBlock::Name)] = {};
+                qd::CopyCapText(image, item.text, name, ARRAYSIZE(name));
+                std::memcpy(reinterpret_cast<BYTE*>(&t) + profile.name, name, sizeof name);
             });
     WithDefaultItem<qd::CapTextItem>(image, "SimulationProf",
                                      [&](uint32_t, const auto&) { t.SimulationProf = 0; });
