@@ -191,12 +191,6 @@ void ReadProfiles(qd::CapImage image, DocSettings& t) {
                                      [&](uint32_t, const auto&) { t.DestinationProf = 0; });
 }
 
-// Stores a 16-bit value into a field of the packed record, which may lie at an odd offset.
-void StoreInt16(DocSettings& t, size_t offset, int32_t value) {
-    int16_t stored = static_cast<int16_t>(value);
-    std::memcpy(reinterpret_cast<unsigned char*>(&t) + offset, &stored, sizeof stored);
-}
-
 void ReadShifts(qd::CapImage image, DocSettings& t) {
     struct Shift {
         const char* section;
