@@ -2,6 +2,7 @@
 // driver name, the version line and three lines of the maker's notice. It has no settings and
 // takes no part in apply.
 #include "control_texts.h"
+#include "page_procedures.h"
 #include "page_context.h"
 #include "page_help.h"
 
