@@ -6,11 +6,13 @@
 #include "pages/number_text.h"
 #include "pages/owner_draw_items.h"
 #include "pages/settings_classes.h"
+#include "pages/shell_open.h"
 
 #include <common/picture_library_ids.h>
 #include <page_control_ids.h>
 #include <page_template_ids.h>
 #include <qd/gdi_control.h>
+#include <qd/user_control.h>
 
 #include <climits>
 
@@ -205,6 +207,23 @@ TEST_F(PageHelpersTest, SettingsClassesOfTheContext) {
     EXPECT_STREQ(withOneUp->keyword, "1up");
     EXPECT_STREQ(withoutOneUp->keyword, "2up");
     EXPECT_EQ(GetMaxCopiesOfContext(nullptr), CopiesLimit.maximum);
+}
+
+TEST_F(PageHelpersTest, AddressesOpenThroughTheShell) {
+    WCHAR directory[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, directory);
+    EXPECT_TRUE(OpenWithShell(sheet, u"http://10.0.0.5/"));
+    qd::SetShellExecuteResult(2);
+    EXPECT_FALSE(OpenWithShell(sheet, u"http://10.0.0.5/")) << "a result of 32 or less failed";
+    qd::SetShellExecuteResult(42);
+    std::vector<qd::ShellRequest> requests = qd::ShellRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].window, sheet);
+    EXPECT_EQ(requests[0].operation, u"open");
+    EXPECT_EQ(requests[0].file, u"http://10.0.0.5/");
+    EXPECT_EQ(requests[0].parameters, u"");
+    EXPECT_EQ(requests[0].directory, Text(directory));
+    EXPECT_EQ(requests[0].showCommand, SW_SHOW);
 }
 
 } // namespace
