@@ -54,7 +54,8 @@ std::unique_ptr<PsDriverUi> PsDriverUi::Load(const std::u16string& fileName,
         error = CallFailure("PublishDriverInterface", result);
         return nullptr;
     }
-    if (!OpenPrinterW(driver->printer_.name.data(), &driver->printerHandle_, nullptr))
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, MAXIMUM_ALLOWED};
+    if (!OpenPrinterW(driver->printer_.name.data(), &driver->printerHandle_, &defaults))
         driver->printerHandle_ = nullptr;
     return driver;
 }

@@ -32,7 +32,8 @@ struct SheetRun {
 class PsDriverUi {
 public:
     // Loads the plug-in, creates its object and publishes the services; null with a message in
-    // `error` when any step fails. The printer is opened when it exists.
+    // `error` when any step fails. The printer is opened when it exists, with every right the
+    // user has on it.
     static std::unique_ptr<PsDriverUi> Load(const std::u16string& fileName, PrinterSettings printer,
                                             std::string& error);
     ~PsDriverUi();

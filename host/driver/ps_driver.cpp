@@ -67,6 +67,7 @@ std::unique_ptr<HostDevice> PsDriver::EnableDevice(const DevModeBuffer& devmode,
     device->devmode = devmode;
     device->devobj.dwSize = sizeof(DEVOBJ);
     device->devobj.hOEM = module_->handle();
+    device->devobj.hPrinter = printer_.handle;
     device->devobj.pPublicDM = device->devmode.publicPart();
     device->devobj.pOEMDM = device->devmode.privatePart();
     FillDriverCapabilities(*device->devmode.publicPart(), device->gdiInfo, device->devInfo);

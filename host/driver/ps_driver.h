@@ -22,6 +22,9 @@ namespace qdhost {
 struct PrinterSettings {
     std::u16string name = u"T610";
     InstallableOptions installableOptions;
+    // The spooler's handle of the printer, which every device object carries to the plug-in
+    // (it asks the spooler for the job's information with it); the caller keeps it open.
+    HANDLE handle = nullptr;
 };
 
 class PsDriver {

@@ -1,5 +1,8 @@
 #include "ps_job.h"
 
+#include "driver_prolog.h"
+#include "page_layout.h"
+
 #include <qd/platform.h>
 
 namespace qdhost {
@@ -8,52 +11,130 @@ namespace {
 class JobWriter {
 public:
     JobWriter(const PsDriver& driver, HostDevice& device, std::vector<Injection>* injections)
-        : driver_(driver), device_(device), injections_(injections) {}
+        : driver_(driver), original_(device), device_(&device), injections_(injections) {}
 
-    void Write(const std::string& text) { device_.stream += text; }
+    // The stream and the journal go back to the caller's device, whichever device the job
+    // ended on.
+    ~JobWriter() {
+        if (device_ == &original_)
+            return;
+        original_.stream = std::move(device_->stream);
+        original_.calls = std::move(device_->calls);
+        driver_.DisableDevice(*device_);
+    }
+
+    const HostDevice& device() const { return *device_; }
+
+    void Write(const std::string& text) { device_->stream += text; }
 
     void Inject(DWORD point) {
         DWORD pluginResult = 0xFFFFFFFF;
+        size_t before = device_->stream.size();
         HRESULT result =
-            driver_.plugin()->Command(&device_.devobj, point, nullptr, 0, &pluginResult);
+            driver_.plugin()->Command(&device_->devobj, point, nullptr, 0, &pluginResult);
         if (injections_)
-            injections_->push_back({point, result, pluginResult});
+            injections_->push_back({point, result, pluginResult, device_->stream.substr(before)});
     }
 
     // The engine's call of a document function through the plug-in's hook or the driver.
     template <typename Function, typename... Args> bool Call(ULONG index, Args... args) {
-        auto function = driver_.Graphics<Function>(device_, index);
-        return function && function(&device_.surface, args...);
+        auto function = driver_.Graphics<Function>(*device_, index);
+        return function && function(&device_->surface, args...);
+    }
+
+    // The application's ResetDC: a device for the new DEVMODE takes the place of the current
+    // one through ResetPDEV, and the job goes on in it.
+    bool Reset(const DevModeBuffer& devmode) {
+        auto next = driver_.EnableDevice(devmode, {}, nullptr);
+        if (!next)
+            return false;
+        driver_.ResetDevice(*device_, *next);
+        next->stream = std::move(device_->stream);
+        next->calls = std::move(device_->calls);
+        driver_.DisableDevice(*device_);
+        replacements_.push_back(std::move(next));
+        device_ = replacements_.back().get();
+        return true;
     }
 
 private:
     const PsDriver& driver_;
-    HostDevice& device_;
+    HostDevice& original_;
+    HostDevice* device_;
+    std::vector<std::unique_ptr<HostDevice>> replacements_;
     std::vector<Injection>* injections_;
 };
 
-void WriteHeader(JobWriter& job, const JobDescription& description) {
+// A document name in a comment line: characters that would end the line become blanks.
+std::string CommentText(const std::u16string& text) {
+    std::string utf8 = qd::ToUtf8(text);
+    for (char& c : utf8)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return utf8;
+}
+
+void WriteHeader(JobWriter& job, const JobDescription& description, const PageLayout& layout) {
     job.Inject(PSINJECT_BEGINSTREAM);
     job.Write("%!PS-Adobe-3.0\n");
     job.Inject(PSINJECT_PSADOBE);
-    job.Write("%%Title: " + qd::ToUtf8(description.documentName) + "\n%%Creator: qdhost\n");
-    for (DWORD point : {PSINJECT_BOUNDINGBOX, PSINJECT_ORIENTATION, PSINJECT_PAGES,
-                        PSINJECT_PAGEORDER, PSINJECT_DOCUMENTPROCESSCOLORS, PSINJECT_DOCNEEDEDRES,
-                        PSINJECT_DOCSUPPLIEDRES, PSINJECT_COMMENTS})
+    job.Write("%%Title: " + CommentText(description.documentName) + "\n%%Creator: qdhost\n");
+    job.Inject(PSINJECT_BOUNDINGBOX);
+    job.Write("%%BoundingBox: 0 0 " + std::to_string(layout.sheetWidth) + " " +
+              std::to_string(layout.sheetHeight) + "\n");
+    job.Inject(PSINJECT_ORIENTATION);
+    job.Write(layout.landscape ? "%%Orientation: Landscape\n" : "%%Orientation: Portrait\n");
+    job.Inject(PSINJECT_PAGES);
+    job.Write("%%Pages: (atend)\n");
+    job.Inject(PSINJECT_PAGEORDER);
+    job.Write("%%PageOrder: Ascend\n");
+    for (DWORD point : {PSINJECT_DOCUMENTPROCESSCOLORS, PSINJECT_DOCNEEDEDRES})
+        job.Inject(point);
+    job.Write("%%DocumentNeededResources: font Helvetica\n");
+    for (DWORD point : {PSINJECT_DOCSUPPLIEDRES, PSINJECT_COMMENTS})
         job.Inject(point);
     job.Write("%%EndComments\n%%BeginDefaults\n");
     job.Inject(PSINJECT_BEGINDEFAULTS);
     job.Inject(PSINJECT_ENDDEFAULTS);
     job.Write("%%EndDefaults\n%%BeginProlog\n");
     job.Inject(PSINJECT_BEGINPROLOG);
+    job.Write(DriverProcSet());
     job.Inject(PSINJECT_ENDPROLOG);
-    job.Write("%%EndProlog\n%%BeginSetup\n");
+    job.Write("QDNup begin nupclean end\n%%EndProlog\n%%BeginSetup\n");
     job.Inject(PSINJECT_BEGINSETUP);
+    job.Write("/Helvetica findfont 12 scalefont setfont\n");
+    if (layout.pagesPerSheet > 1)
+        job.Write("QDNup begin\n");
     job.Inject(PSINJECT_ENDSETUP);
     job.Write("%%EndSetup\n");
 }
 
-bool WritePage(JobWriter& job, int page) {
+// The driver's own page setup: on the first page of a sheet of several pages, the end of the
+// sheet before (unless the plug-in ended it already and made this line a comment) and the
+// start of the sheet.
+void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
+    if (layout.pagesPerSheet < 2 || (page - 1) % layout.pagesPerSheet != 0)
+        return;
+    if (page > 1)
+        job.Write("/finalpage where {pop finalpage} if\n");
+    job.Write(std::to_string(layout.angle) + " " + std::to_string(layout.pageWidth) + " " +
+              std::to_string(layout.pageHeight) + " " + std::to_string(layout.columns) + " " +
+              std::to_string(layout.rows) + " nupsheet\n");
+}
+
+// A landscape page on its own sheet is turned onto the sheet.
+void WriteOrientation(JobWriter& job, const PageLayout& layout) {
+    PageLayout current = PageLayoutOf(job.device().devmode);
+    if (current.landscape && layout.pagesPerSheet == 1)
+        job.Write("90 rotate 0 -" + std::to_string(current.sheetWidth) + " translate\n");
+}
+
+void WriteContent(JobWriter& job, int page) {
+    job.Write("newpath 72 72 moveto 144 0 rlineto stroke\n72 84 moveto (Page " +
+              std::to_string(page) + ") show\n");
+}
+
+bool WritePage(JobWriter& job, const PageLayout& layout, int page) {
     std::string number = std::to_string(page);
     job.Inject(PSINJECT_PAGENUMBER);
     job.Write("%%Page: " + number + " " + number + "\n");
@@ -63,21 +144,26 @@ bool WritePage(JobWriter& job, int page) {
         return false;
     job.Write("%%BeginPageSetup\n");
     job.Inject(PSINJECT_BEGINPAGESETUP);
+    WriteSheetStart(job, layout, page);
     job.Inject(PSINJECT_VMSAVE);
-    job.Write("save\n");
+    job.Write("/pgsave save def\n");
+    WriteOrientation(job, layout);
     job.Inject(PSINJECT_ENDPAGESETUP);
-    job.Write("%%EndPageSetup\nnewpath 72 72 moveto 144 0 rlineto stroke\n");
+    job.Write("%%EndPageSetup\n");
+    WriteContent(job, page);
     job.Inject(PSINJECT_VMRESTORE);
-    job.Write("restore\n");
+    job.Write("pgsave restore\n");
     job.Inject(PSINJECT_SHOWPAGE);
-    job.Write("showpage\n%%PageTrailer\n");
+    job.Write("LH\n%%PageTrailer\n");
     job.Inject(PSINJECT_PAGETRAILER);
     return job.Call<PFN_DrvSendPage>(INDEX_DrvSendPage);
 }
 
-void WriteTrailer(JobWriter& job, int pages) {
+void WriteTrailer(JobWriter& job, const PageLayout& layout, int pages) {
     job.Write("%%Trailer\n");
     job.Inject(PSINJECT_TRAILER);
+    if (layout.pagesPerSheet > 1)
+        job.Write("/finalpage where {pop finalpage} if\nend\n");
     job.Inject(PSINJECT_PAGESATEND);
     job.Write("%%Pages: " + std::to_string(pages) + "\n");
     job.Inject(PSINJECT_DOCUMENTPROCESSCOLORSATEND);
@@ -91,15 +177,24 @@ void WriteTrailer(JobWriter& job, int pages) {
 bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& description,
               std::vector<Injection>* injections) {
     JobWriter job(driver, device, injections);
+    PageLayout layout = PageLayoutOf(device.devmode);
     std::u16string name = description.documentName;
     if (!job.Call<PFN_DrvStartDoc>(INDEX_DrvStartDoc, name.data(), description.jobId))
         return false;
-    WriteHeader(job, description);
-    for (int page = 1; page <= description.pages; ++page)
-        if (!WritePage(job, page))
+    WriteHeader(job, description, layout);
+    for (int page = 1; page <= description.pages; ++page) {
+        auto reset = description.resets.find(page);
+        if (reset != description.resets.end() && !job.Reset(reset->second))
             return false;
-    WriteTrailer(job, description.pages);
+        if (!WritePage(job, layout, page))
+            return false;
+    }
+    WriteTrailer(job, layout, description.pages);
     return job.Call<PFN_DrvEndDoc>(INDEX_DrvEndDoc, FLONG{0});
+}
+
+int PagesPerSheet(const DevModeBuffer& devmode) {
+    return PageLayoutOf(devmode).pagesPerSheet;
 }
 
 } // namespace qdhost

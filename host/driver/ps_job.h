@@ -1,10 +1,23 @@
 // A print job through the host's driver: the document through the engine's calls (StartDoc,
-// StartPage and SendPage per page, EndDoc) and a DSC-structured PostScript stream with the
-// plug-in's Command at every injection point, in the order the driver reaches them.
+// StartPage and SendPage per page, EndDoc) and a DSC-conforming PostScript job written into
+// the device's stream, with the plug-in's Command at every injection point, in the order the
+// driver reaches them:
+//
+//   header comments; prolog (the driver's procedure set, DriverProcSet()); document setup;
+//   each page: its page setup (the sheet's N-up start), "save", some visible content of its
+//   own (a short line and the page number near the lower left corner), "restore" and the
+//   end of the page through LH; trailer (the last N-up sheet); end of file.
+//
+// The driver's own N-up setting follows the plug-in's settings in the device's DEVMODE, as
+// the user-interface plug-in keeps the two equal: with the record's N-up code 1..5 the driver
+// lays 2, 4, 6, 9 or 16 pages on a sheet. Whatever the plug-in writes lands in the stream
+// where the driver calls it; for N-up the driver relies on the plug-in's N-up procedures
+// (see driver_prolog.h).
 #pragma once
 
 #include "ps_driver.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,18 +27,31 @@ struct JobDescription {
     std::u16string documentName = u"Document";
     DWORD jobId = 1;
     int pages = 1;
+    // The DEVMODEs the application switches to (ResetDC) before a page, by page number from
+    // 1: the driver enables a device for it, hands the plug-in the change (ResetPDEV) and
+    // goes on with the job there. The N-up layout stays the first DEVMODE's.
+    std::map<int, DevModeBuffer> resets;
 };
 
-// One Command call: the injection point and the result the plug-in reported.
+// One Command call: the injection point, the result the plug-in reported and the bytes it
+// wrote into the stream there.
 struct Injection {
     DWORD point;
     HRESULT result;
     DWORD pluginResult;
+    std::string output;
 };
 
-// Prints the job on the device; the stream is the device's. The injections are listed in
-// the order they were made. False when a graphics call of the document fails.
+// Prints the job on the device; the stream and the journal of driver calls end in the
+// device's, also after resets (the devices made for them are disabled when the job ends,
+// the device given here when it is reset). The injections are listed in the order they were
+// made. False when a graphics call of the document fails or a reset's device cannot be
+// enabled.
 bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& job,
               std::vector<Injection>* injections = nullptr);
+
+// The pages the driver lays on one sheet for a DEVMODE: 1, or 2, 4, 6, 9 or 16 when the
+// plug-in's settings in it ask for N-up.
+int PagesPerSheet(const DevModeBuffer& devmode);
 
 } // namespace qdhost

@@ -49,16 +49,22 @@ size_t WideToCodePage(const WCHAR* text, size_t length, UINT codePage, char* out
     return used;
 }
 
-int32_t JobNameCutLength(const WCHAR* name, size_t length, UINT codePage) {
+size_t CodePageFitUnits(const WCHAR* text, size_t length, UINT codePage, size_t max) {
     size_t bytes = 0;
-    for (size_t i = 0; i < length;) {
-        size_t units = CharacterUnits(name, i, length);
+    size_t i = 0;
+    while (i < length) {
+        size_t units = CharacterUnits(text, i, length);
         char ignored[8];
-        int size = ConvertCharacter(name + i, units, codePage, ignored, sizeof ignored);
+        int size = ConvertCharacter(text + i, units, codePage, ignored, sizeof ignored);
         bytes += size > 0 ? size : units;
-        if (bytes > static_cast<size_t>(kJobNameCutBytes))
-            return static_cast<int32_t>(Utf8Length(name, i));
+        if (bytes > max)
+            break;
         i += units;
     }
-    return -1;
+    return i;
+}
+
+int32_t JobNameCutLength(const WCHAR* name, size_t length, UINT codePage) {
+    size_t fit = CodePageFitUnits(name, length, codePage, kJobNameCutBytes);
+    return fit == length ? -1 : static_cast<int32_t>(Utf8Length(name, fit));
 }

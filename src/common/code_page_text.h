@@ -13,6 +13,10 @@
 // Returns the byte length.
 size_t WideToCodePage(const WCHAR* text, size_t length, UINT codePage, char* out, size_t max);
 
+// The UTF-16 units of the leading whole characters of a text whose form in a code page fits
+// in `max` bytes (a character the code page cannot convert counts one byte per unit).
+size_t CodePageFitUnits(const WCHAR* text, size_t length, UINT codePage, size_t max);
+
 // The cut length of a job name: -1 when its form in the code page is at most 30 bytes; else
 // the UTF-8 length of its leading characters whose code-page form fits in 30 bytes, so that
 // cutting the UTF-8 job name there keeps the characters that fit, whole (a double-byte

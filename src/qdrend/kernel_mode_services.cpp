@@ -11,6 +11,7 @@ namespace {
 HSEMAPHORE moduleSemaphore = nullptr;
 
 constexpr ULONG kObjectTag = 'D' | 'o' << 8 | 'e' << 16 | static_cast<ULONG>('m') << 24;
+constexpr ULONG kJobTag = 'D' | 'a' << 8 | 'l' << 16 | static_cast<ULONG>('0') << 24;
 
 template <typename Change> LONG Locked(LONG* count, Change change) {
     EngAcquireSemaphore(moduleSemaphore);
@@ -50,6 +51,14 @@ void* AllocateObjectMemory(size_t size) {
 }
 
 void FreeObjectMemory(void* block) {
+    EngFreeMem(block);
+}
+
+void* AllocateJobMemory(size_t size) {
+    return EngAllocMem(FL_ZERO_MEMORY, static_cast<ULONG>(size), kJobTag);
+}
+
+void FreeJobMemory(void* block) {
     EngFreeMem(block);
 }
 

@@ -10,3 +10,9 @@
 
 // The module's instance handle, kept at process attach (user-mode build only).
 extern HINSTANCE ModuleHandle;
+
+// Zeroed memory for the identity of a job, gathered at the beginning of its stream, null when
+// there is none: the process heap in the user-mode build, engine pool memory tagged "Dal0"
+// in the kernel-mode build.
+void* AllocateJobMemory(size_t size);
+void FreeJobMemory(void* block);

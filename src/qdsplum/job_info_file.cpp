@@ -4,40 +4,16 @@
 
 #include <common/code_page_text.h>
 #include <common/notify_print_job.h>
+#include <common/spooler_info.h>
 #include <common/text_cut.h>
 #include <common/xpp_info_record.h>
 
 #include <winspool.h>
 
-#include <memory>
-#include <new>
-
 namespace {
 
 constexpr size_t kDocumentChars = 80;
 constexpr size_t kUserBufferChars = 260;
-
-// One spooler information block, asked for its size first; null when it cannot be read or
-// the memory for it cannot be had.
-template <typename Query> std::unique_ptr<BYTE[]> SpoolerInfo(Query query) {
-    DWORD needed = 0;
-    query(nullptr, 0, &needed);
-    if (needed == 0)
-        return nullptr;
-    std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[needed]);
-    if (!buffer || !query(buffer.get(), needed, &needed))
-        return nullptr;
-    return buffer;
-}
-
-// Replaces a UTF-16 field of `capacity` units with a text, cut without splitting a pair;
-// the rest of the field is zero.
-void CopyWide(WCHAR* field, size_t capacity, const WCHAR* text) {
-    std::memset(field, 0, capacity * sizeof(WCHAR));
-    size_t length = text ? Utf16CutLength(text, lstrlenW(text), capacity - 1) : 0;
-    if (length)
-        std::memcpy(field, text, length * sizeof(WCHAR));
-}
 
 // The logged-on user's name, and the notification library told of the job with the
 // printer's name.
@@ -46,7 +22,7 @@ void CollectUserAndNotify(HANDLE printer, WCHAR* userName, size_t userCapacity,
     WCHAR user[kUserBufferChars] = {};
     DWORD size = kUserBufferChars;
     if (GetUserNameW(user, &size))
-        CopyWide(userName, userCapacity, user);
+        CopyWideField(userName, userCapacity, user);
     auto info = SpoolerInfo([&](LPBYTE buffer, DWORD bytes, LPDWORD needed) {
         return GetPrinterW(printer, 2, buffer, bytes, needed);
     });
@@ -65,9 +41,9 @@ void ReadJobNames(HANDLE printer, DWORD jobId, WCHAR* document, size_t documentC
     const auto* jobInfo = reinterpret_cast<const JOB_INFO_2W*>(info.get());
     if (!jobInfo)
         return;
-    CopyWide(document, documentCapacity, jobInfo->pDocument);
+    CopyWideField(document, documentCapacity, jobInfo->pDocument);
     if (jobInfo->pUserName && *jobInfo->pUserName)
-        CopyWide(userName, userCapacity, jobInfo->pUserName);
+        CopyWideField(userName, userCapacity, jobInfo->pUserName);
 }
 
 void FillNames(XppInfoRecord& record, const WCHAR* document) {

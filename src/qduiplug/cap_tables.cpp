@@ -9,6 +9,7 @@
 #include "common/unit_conversions.h"
 #include "common/watermark_from_cap.h"
 
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
@@ -155,21 +156,34 @@ void ReadResolution(qd::CapImage image, DocSettings& t) {
         });
 }
 
-// The RGB profiles: ids 0 and 1 for the first two items, position + 126 for the others.
+// The record's fields are packed: values go in through their offsets.
+void StoreInt16(DocSettings& t, size_t offset, int32_t value) {
+    int16_t field = static_cast<int16_t>(value);
+    std::memcpy(reinterpret_cast<BYTE*>(&t) + offset, &field, sizeof field);
+}
+
+// The RGB profiles: ids 0 and 1 for the first two items, position + 126 for the others, and
+// at most 30 characters of the default item's display text as the name.
 void ReadProfiles(qd::CapImage image, DocSettings& t) {
     struct Profile {
         const char* section;
-        int16_t* id;
-        ProfileNameBlock* name;
+        size_t id;
+        size_t name;
     };
-    for (Profile profile : {Profile{"Text_RGBProf", &t.Text_RGBProf, &t.Text_RGBProfName},
-                            Profile{"Img_RGBProf", &t.Img_RGBProf, &t.Img_RGBProfName},
-                            Profile{"Graph_RGBProf", &t.Graph_RGBProf, &t.Graph_RGBProfName}})
+    const Profile profiles[] = {
+        {"Text_RGBProf", offsetof(DocSettings, Text_RGBProf),
+         offsetof(DocSettings, Text_RGBProfName)},
+        {"Img_RGBProf", offsetof(DocSettings, Img_RGBProf), offsetof(DocSettings, Img_RGBProfName)},
+        {"Graph_RGBProf", offsetof(DocSettings, Graph_RGBProf),
+         offsetof(DocSettings, Graph_RGBProfName)},
+    };
+    for (const Profile& profile : profiles)
         WithDefaultItem<qd::CapTextItem>(
             image, profile.section, [&](uint32_t position, const qd::CapTextItem& item) {
-                *profile.id = static_cast<int16_t>(position < 2 ? position : position + 126);
-                qd::CopyCapText(image, item.text, profile.name->Name,
-                                ARRAYSIZE(profile.name->Name));
+                StoreInt16(t, profile.id, position < 2 ? position : position + 126);
+                WCHAR name[ARRAYSIZE(ProfileNameBlock::Name)] = {};
+                qd::CopyCapText(image, item.text, name, ARRAYSIZE(name));
+                std::memcpy(reinterpret_cast<BYTE*>(&t) + profile.name, name, sizeof name);
             });
     WithDefaultItem<qd::CapTextItem>(image, "SimulationProf",
                                      [&](uint32_t, const auto&) { t.SimulationProf = 0; });
@@ -180,22 +194,28 @@ void ReadProfiles(qd::CapImage image, DocSettings& t) {
 void ReadShifts(qd::CapImage image, DocSettings& t) {
     struct Shift {
         const char* section;
-        int16_t* tenthMm;
-        int16_t* converted;
+        size_t tenthMm;
+        size_t converted;
         int32_t (*convert)(int32_t);
     };
+    constexpr size_t kInch = offsetof(DocSettings, ImgShift_Inch);
     const Shift shifts[] = {
-        {"BindShift_Front", &t.BindShift_Front, &t.BindShift_FrontInch, TenthMmToThousandthInch},
-        {"BindShift_Back", &t.BindShift_Back, &t.BindShift_BackInch, TenthMmToThousandthInch},
-        {"ImgShift_FrontH", &t.ImgShift_FrontH, &t.ImgShift_Inch[0], TenthMmToHundredthInch},
-        {"ImgShift_FrontV", &t.ImgShift_FrontV, &t.ImgShift_Inch[1], TenthMmToHundredthInch},
-        {"ImgShift_BackH", &t.ImgShift_BackH, &t.ImgShift_Inch[2], TenthMmToHundredthInch},
-        {"ImgShift_BackV", &t.ImgShift_BackV, &t.ImgShift_Inch[3], TenthMmToHundredthInch},
+        {"BindShift_Front", offsetof(DocSettings, BindShift_Front),
+         offsetof(DocSettings, BindShift_FrontInch), TenthMmToThousandthInch},
+        {"BindShift_Back", offsetof(DocSettings, BindShift_Back),
+         offsetof(DocSettings, BindShift_BackInch), TenthMmToThousandthInch},
+        {"ImgShift_FrontH", offsetof(DocSettings, ImgShift_FrontH), kInch, TenthMmToHundredthInch},
+        {"ImgShift_FrontV", offsetof(DocSettings, ImgShift_FrontV), kInch + 2,
+         TenthMmToHundredthInch},
+        {"ImgShift_BackH", offsetof(DocSettings, ImgShift_BackH), kInch + 4,
+         TenthMmToHundredthInch},
+        {"ImgShift_BackV", offsetof(DocSettings, ImgShift_BackV), kInch + 6,
+         TenthMmToHundredthInch},
     };
     for (const Shift& shift : shifts)
         WithRange(image, shift.section, [&](const qd::CapRangeBlock& range) {
-            *shift.tenthMm = static_cast<int16_t>(range.defaultValue);
-            *shift.converted = static_cast<int16_t>(shift.convert(range.defaultValue));
+            StoreInt16(t, shift.tenthMm, range.defaultValue);
+            StoreInt16(t, shift.converted, shift.convert(range.defaultValue));
         });
 }
 

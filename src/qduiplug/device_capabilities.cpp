@@ -151,6 +151,7 @@ bool LeavesOutTray(DWORD sourceClass, int32_t binId) {
 }
 
 DWORD TrayList(HANDLE printer, WORD capability, void* output) {
+    EnsureDevCapTablesLoaded();
     DWORD sourceClass = ReadPrinterDword(printer, kValuePaperSources, 1);
     DWORD count = 0;
     for (const TrayTableRow& row : ModuleUiTables.trays.Rows) {
@@ -189,6 +190,7 @@ HRESULT AnswerDeviceCapability(HANDLE printer, WORD capability, PVOID output, DW
         *result = TrayList(printer, capability, output);
         return S_OK;
     case DC_COPIES:
+        EnsureDevCapTablesLoaded();
         *result = ModuleUiTables.copiesMaximum;
         return output ? E_NOTIMPL : S_OK;
     case DC_COLLATE:

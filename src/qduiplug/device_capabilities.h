@@ -5,7 +5,8 @@
 
 #include <windows.h>
 
-// The answer goes into *result; E_NOTIMPL for a question the plug-in leaves to the driver
+// The answers that come from the capability file read it first (once per process). The
+// answer goes into *result; E_NOTIMPL for a question the plug-in leaves to the driver
 // (and for DC_COPIES with an output buffer, whose result is set all the same).
 HRESULT AnswerDeviceCapability(HANDLE printer, WORD capability, PVOID output, DWORD old,
                                DWORD* result);

@@ -26,13 +26,12 @@ using RegDefEasySetFunction = BOOL(WINAPI*)(LPCWSTR, DWORD);
 using RevertToPrinterSelfFunction = HANDLE(WINAPI*)();
 using ImpersonatePrinterClientFunction = BOOL(WINAPI*)(HANDLE);
 
-// The printer opened for administration, or without defaults during a cache refresh; null
-// when it cannot be opened.
-HANDLE OpenForSetup(LPCWSTR printerName, bool withDefaults) {
+// The printer opened for administration (during a cache refresh the spooler, working as
+// itself, may); null when it cannot be opened.
+HANDLE OpenForSetup(LPCWSTR printerName) {
     PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
     HANDLE printer = nullptr;
-    if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer,
-                      withDefaults ? &defaults : nullptr))
+    if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, &defaults))
         return nullptr;
     return printer;
 }
@@ -73,8 +72,8 @@ bool SetPrintProcessor(HANDLE printer) {
 }
 
 // The values, the stores and the print processor of a printer; false when it cannot be opened.
-bool SetUpPrinter(LPCWSTR printerName, bool withDefaults) {
-    HANDLE printer = OpenForSetup(printerName, withDefaults);
+bool SetUpPrinter(LPCWSTR printerName) {
+    HANDLE printer = OpenForSetup(printerName);
     if (!printer)
         return false;
     const DWORD zero = 0, one = 1;
@@ -115,7 +114,7 @@ HRESULT RefreshCachedPrinter(LPCWSTR printerName) {
         return E_FAIL;
     }
     HANDLE token = revert();
-    bool setUp = SetUpPrinter(printerName, false);
+    bool setUp = SetUpPrinter(printerName);
     if (token)
         impersonate(token);
     FreeLibrary(spooler);
@@ -130,12 +129,12 @@ HRESULT UpgradePrinterForPlugin(DWORD level, PBYTE upgradeInfo) {
     LPCWSTR printerName = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(upgradeInfo)->pPrinterName;
     HRESULT result = E_NOTIMPL;
     if (GetOsVersionClass() >= kOsWindows2000 && level == 2)
-        if (HANDLE printer = OpenForSetup(printerName, true)) {
+        if (HANDLE printer = OpenForSetup(printerName)) {
             if (SetPrintProcessor(printer))
                 result = S_OK;
             ClosePrinter(printer);
         }
-    SetUpPrinter(printerName, true);
+    SetUpPrinter(printerName);
     return result;
 }
 
@@ -149,7 +148,7 @@ HRESULT HandlePrinterEvent(LPCWSTR printerName, INT event) {
             return E_NOTIMPL;
         [[fallthrough]];
     case PRINTER_EVENT_ADD_CONNECTION:
-        return SetUpPrinter(printerName, true) ? S_OK : E_NOTIMPL;
+        return SetUpPrinter(printerName) ? S_OK : E_NOTIMPL;
     case PRINTER_EVENT_DELETE_CONNECTION:
     case PRINTER_EVENT_DELETE:
         return S_OK;

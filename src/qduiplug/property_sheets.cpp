@@ -23,9 +23,13 @@ constexpr SheetPage kDevicePages[] = {
     {"Property_11", IDD_SETTINGS, "Prc_PrnSettingsProc", true},
 };
 
+// A library the block holds already (a sheet built before this one's DESTROY) is not loaded
+// again, so that one DESTROY frees what the INITs loaded.
 void LoadSheetLibraries(PageDataBlock* block) {
-    block->DialogModule = LoadPluginSibling(kDialogLibraryName);
-    block->ProcedureModule = LoadPluginSibling(kProcedureLibraryName);
+    if (!block->DialogModule)
+        block->DialogModule = LoadPluginSibling(kDialogLibraryName);
+    if (!block->ProcedureModule)
+        block->ProcedureModule = LoadPluginSibling(kProcedureLibraryName);
 }
 
 // Each library that is loaded is freed, whether or not the other one is.

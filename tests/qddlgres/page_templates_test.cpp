@@ -1,13 +1,18 @@
 // The eight property-page templates as the built QDDLGRES.DLL holds them, compared row by
 // row with their control tables (tab order, id, class, text, style, rectangle) and with the
-// dialog's own style, position, size, caption and font. A template is a format that the
-// page code relies on: a control moved, restyled or renamed here breaks a page.
+// dialog's own style, position, size, caption and font, and each built as a property page. A
+// template is a format that the page code relies on: a control moved, restyled or renamed
+// here breaks a page.
 #include "dialog_library.h"
 
 #include <temp_root.h>
 #include <version_notice.h>
 
 #include <qd/platform.h>
+#include <qd/user_control.h>
+
+#include <commctrl.h>
+#include <prsht.h>
 
 #include <gtest/gtest.h>
 
@@ -383,6 +388,62 @@ TEST_P(PageTemplateTest, MatchesItsTable) {
     ASSERT_EQ(dialog->items.size(), page.controls);
     for (size_t i = 0; i < page.controls; ++i)
         EXPECT_EQ(FromItem(dialog->items[i]), FromRow(page.rows[i])) << "tab position " << i + 1;
+}
+
+INT_PTR CALLBACK NoPageProcedure(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
+// The controls whose template text a person sees as it stands: static texts, buttons and
+// edits, but for the bitmap the Version page sets itself.
+bool ShowsItsText(const Row& row) {
+    bool textClass = row.windowClass == std::u16string_view(kStatic) ||
+                     row.windowClass == std::u16string_view(kButton) ||
+                     row.windowClass == std::u16string_view(kEdit);
+    return textClass &&
+           !(row.windowClass == std::u16string_view(kStatic) && (row.style & 0x1F) == kBitmap);
+}
+
+// Each template makes a property page on its own, without a page procedure that changes
+// anything: its tab carries its caption and its controls their fallback texts.
+TEST_P(PageTemplateTest, BuildsAsAPageShowingItsFallbackTexts) {
+    const Page& page = *GetParam();
+    DialogLibrary library;
+    PROPSHEETPAGEW sheetPage = {};
+    sheetPage.dwSize = PROPSHEETPAGEW_V2_SIZE;
+    sheetPage.hInstance = library.handle();
+    sheetPage.pszTemplate = MAKEINTRESOURCEW(page.id);
+    sheetPage.pfnDlgProc = NoPageProcedure;
+    HPROPSHEETPAGE handle = CreatePropertySheetPageW(&sheetPage);
+    ASSERT_NE(handle, nullptr);
+    std::u16string tab;
+    std::vector<std::pair<WORD, std::u16string>> shown, expected;
+    qd::OnPropertySheet([&](HWND sheet) {
+        HWND window = PropSheet_GetCurrentPageHwnd(sheet);
+        HWND tabs = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+        WCHAR text[128] = {};
+        TCITEMW item = {TCIF_TEXT, 0, 0, text, 128, 0, 0};
+        SendMessageW(tabs, TCM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        tab = text;
+        for (const Row& row : page.rows) {
+            if (!ShowsItsText(row))
+                continue;
+            GetDlgItemTextW(window, row.id, text, 128);
+            shown.emplace_back(row.id, text);
+            expected.emplace_back(row.id, row.text);
+        }
+        SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    });
+    PROPSHEETHEADERW header = {};
+    header.dwSize = sizeof header;
+    header.nPages = 1;
+    header.phpage = &handle;
+    EXPECT_EQ(PropertySheetW(&header), 0) << "cancelled";
+    EXPECT_EQ(tab, page.caption);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(qd::ModalFailures().empty());
+    qd::ResetUserInterface();
 }
 
 std::string PageName(const ::testing::TestParamInfo<const Page*>& info) {

@@ -16,6 +16,7 @@
 using namespace qdtest;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace {
@@ -171,7 +172,11 @@ TEST_P(RenderTest, EveryInjectionPointOfAJobSucceedsWithResultZero) {
     auto device = Enable(devmode);
     ASSERT_TRUE(device);
     std::vector<qdhost::Injection> injections;
-    ASSERT_TRUE(qdhost::PrintJob(*driver, *device, {u"Report", 7, 2}, &injections));
+    qdhost::JobDescription job;
+    job.documentName = u"Report";
+    job.jobId = 7;
+    job.pages = 2;
+    ASSERT_TRUE(qdhost::PrintJob(*driver, *device, job, &injections));
     EXPECT_EQ(injections.size(), 21u + 2 * 10u);
     for (const qdhost::Injection& injection : injections) {
         EXPECT_EQ(injection.result, S_OK) << injection.point;
@@ -184,8 +189,9 @@ TEST_P(RenderTest, EveryInjectionPointOfAJobSucceedsWithResultZero) {
                             INDEX_DrvStartPage, INDEX_DrvSendPage, INDEX_DrvEndDoc));
     EXPECT_EQ(device->calls[0].text, u"Report");
     EXPECT_EQ(device->calls[0].value, 7u);
-    EXPECT_THAT(device->stream, StartsWith("%!PS-Adobe-3.0\n"));
-    EXPECT_THAT(device->stream, EndsWith("%%EOF\n"));
+    EXPECT_THAT(device->stream, StartsWith("\x1B%-12345X@PJL JOB\r\n"));
+    EXPECT_THAT(device->stream, HasSubstr("@PJL ENTER LANGUAGE=POSTSCRIPT\r\n%!PS-Adobe-3.0\n"));
+    EXPECT_THAT(device->stream, EndsWith("%%EOF\n\x1B%-12345X@PJL EOJ\r\n\x1B%-12345X"));
     DWORD result = kUntouched;
     EXPECT_EQ(plugin->Command(&device->devobj, 12345, nullptr, 0, &result), S_OK);
     EXPECT_EQ(result, 0u);

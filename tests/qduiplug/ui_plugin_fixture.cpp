@@ -6,6 +6,8 @@
 #include <qd/user_control.h>
 #include <vpdc.h>
 
+#include <prsht.h>
+
 #include <filesystem>
 
 namespace qdtest {
@@ -41,7 +43,8 @@ void AddPrinterAndDriver() {
 
 HANDLE OpenTestPrinter() {
     HANDLE printer = nullptr;
-    OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &printer, nullptr);
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &printer, &defaults);
     return printer;
 }
 
@@ -74,9 +77,11 @@ void UiPluginTest::UsePageProcedures() {
     Install(QD_FIXTURE_DIR "/procedures/QDUIPROC.DLL");
 }
 
-void UiPluginTest::UseCapabilitySource(const nlohmann::json& sections) {
-    auto bytes =
-        vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", sections}}.dump());
+void UiPluginTest::UseCapabilitySource(std::initializer_list<nlohmann::json> sections) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const nlohmann::json& section : sections)
+        array.push_back(section);
+    auto bytes = vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", array}}.dump());
     WriteHostFile(DriverFolderOnHost() + "/QDDEVCAP.VPD", std::string(bytes.begin(), bytes.end()));
 }
 
@@ -152,6 +157,8 @@ HRESULT TreeCall::Build() {
     HRESULT counted = plugin_->CommonUIProp(mode_, &param);
     if (FAILED(counted))
         return counted;
+    // Room for at least one item, so that the array is there even when nothing is in it.
+    items.reserve(driverCount + param.cOEMOptItems + 1);
     items.resize(driverCount + param.cOEMOptItems, OPTITEM{});
     param.pDrvOptItems = items.data();
     param.pOEMOptItems = items.data() + driverCount;
@@ -174,6 +181,24 @@ LONG TreeCall::PageCall(WORD reason, PageCallbackBlock* pages) {
     callback.Reason = reason;
     callback.UserData = reinterpret_cast<ULONG_PTR>(pages);
     return param.OEMCUIPCallback(&callback, &param);
+}
+
+std::vector<SheetCall> SheetCalls;
+
+LONG_PTR CALLBACK RecordingSheetFunction(HANDLE sheet, UINT function, LPARAM lParam1,
+                                         LPARAM lParam2) {
+    SheetCall call = {sheet, function, lParam1, lParam2, {}};
+    if (function == CPSFUNC_INSERT_PSUIPAGEW)
+        call.insert = *reinterpret_cast<const INSERTPSUIPAGE_INFO*>(lParam2);
+    SheetCalls.push_back(call);
+    switch (function) {
+    case CPSFUNC_INSERT_PSUIPAGEW:
+        return kRecordedGroup;
+    case CPSFUNC_ADD_HPROPSHEETPAGE:
+        DestroyPropertySheetPage(reinterpret_cast<HPROPSHEETPAGE>(lParam1));
+        return kRecordedPage + static_cast<LONG_PTR>(SheetCalls.size());
+    }
+    return 1;
 }
 
 OPTITEM DriverItem(BYTE level, LPCWSTR name, BYTE dmPubId) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +35,25 @@ protected:
     // Puts the stand-in QDUIPROC with the page procedures in place of the real one.
     static void UsePageProcedures();
     // Puts a capability file compiled from these sections beside the plug-in.
-    static void UseCapabilitySource(const nlohmann::json& sections);
+    static void UseCapabilitySource(std::initializer_list<nlohmann::json> sections);
 
     // Loads the plug-in under the host's driver (after the files it needs are in place).
     void Load(qdhost::InstallableOptions options = {});
     IPrintOemUI* Plugin() const { return driver->plugin(); }
     // A fresh plug-in object of the loaded module.
     IPrintOemUI* NewPlugin() const;
+
+    // The entries of a DeviceCapabilities answer, after asking for their count.
+    template <typename Entry>
+    std::vector<Entry> CapabilityEntries(WORD index, HRESULT expected = S_OK) const {
+        DWORD count = 0;
+        EXPECT_EQ(driver->DeviceCapabilities(index, nullptr, 0, &count), expected);
+        std::vector<Entry> entries(count);
+        DWORD written = 0;
+        EXPECT_EQ(driver->DeviceCapabilities(index, entries.data(), 0, &written), expected);
+        EXPECT_EQ(written, count);
+        return entries;
+    }
 
     // The printer's data value as stored; {0xEE} when it cannot be read.
     static std::vector<BYTE> Value(const char16_t* name, DWORD* type = nullptr);
@@ -75,6 +88,21 @@ private:
     IPrintOemUI* plugin_;
     DWORD mode_;
 };
+
+// A sheet function that records its calls: it answers kRecordedGroup for an inserted group and
+// kRecordedPage + n for the n-th call when that adds a page (the page is destroyed), else 1.
+struct SheetCall {
+    HANDLE sheet;
+    UINT function;
+    LPARAM lParam1;
+    LPARAM lParam2;
+    INSERTPSUIPAGE_INFO insert;
+};
+inline constexpr LONG_PTR kRecordedGroup = 0x30000;
+inline constexpr LONG_PTR kRecordedPage = 0x40000;
+extern std::vector<SheetCall> SheetCalls;
+LONG_PTR CALLBACK RecordingSheetFunction(HANDLE sheet, UINT function, LPARAM lParam1,
+                                         LPARAM lParam2);
 
 // An OPTITEM of the driver's tree.
 OPTITEM DriverItem(BYTE level, LPCWSTR name, BYTE dmPubId = 0);

@@ -1,5 +1,6 @@
 // The spooler's identity while driver code runs in it: the printer client's, until
 // RevertToPrinterSelf, and the client's again with the token it gave. Each call is recorded.
+#include "client_identity.h"
 #include "spool_store.h"
 
 #include <qd/platform.h>
@@ -31,6 +32,12 @@ Identity& State() {
 }
 
 } // namespace
+
+bool WorksAsItself() {
+    std::lock_guard guard(SpoolerLock());
+    return State().self;
+}
+
 } // namespace qd::spooler
 
 namespace qd {
@@ -41,8 +48,7 @@ std::vector<SpoolerContextCall> SpoolerContextCalls() {
 }
 
 bool RunningAsSpooler() {
-    std::lock_guard guard(spooler::SpoolerLock());
-    return spooler::State().self;
+    return spooler::WorksAsItself();
 }
 
 } // namespace qd

@@ -1,10 +1,12 @@
 // OpenPrinterW/A and ClosePrinter: names of printers and of this machine's print server,
-// and the rights a caller may have (administering needs an administrator, using a printer
-// is for everybody).
+// and the rights a caller may have (administering needs an administrator or the spooler
+// working as itself, using a printer is for everybody).
 #include "devmodes.h"
 #include "jobs.h"
 #include "print_processors.h"
 #include "printer_handles.h"
+
+#include "client_identity.h"
 #include "xcv_ports.h"
 
 #include <qd/platform.h>
@@ -31,6 +33,11 @@ std::map<uintptr_t, PrinterHandle>& Handles() {
     return *handles;
 }
 
+// Whether the caller administers printing: an administrator, or the spooler working as itself.
+bool MayAdminister() {
+    return qd::IsPrinterAdministrator() || WorksAsItself();
+}
+
 // The rights a request asks for, generic rights mapped onto the printer's or server's.
 ACCESS_MASK RequestedRights(ACCESS_MASK desired, bool server) {
     if (desired == 0)
@@ -38,7 +45,7 @@ ACCESS_MASK RequestedRights(ACCESS_MASK desired, bool server) {
     ACCESS_MASK all = server ? SERVER_ALL_ACCESS : PRINTER_ALL_ACCESS;
     if (desired & MAXIMUM_ALLOWED)
         desired = (desired & ~MAXIMUM_ALLOWED) |
-                  (qd::IsPrinterAdministrator() ? all : (server ? SERVER_READ : PRINTER_READ));
+                  (MayAdminister() ? all : (server ? SERVER_READ : PRINTER_READ));
     if (desired & GENERIC_ALL)
         desired |= all;
     if (desired & GENERIC_READ)
@@ -100,7 +107,7 @@ BOOL Open(std::u16string_view name, LPHANDLE result, const std::u16string* datat
     if (!handle.server && !printer)
         return Fail(ERROR_INVALID_PRINTER_NAME);
     handle.granted = RequestedRights(desired, handle.server);
-    if (NeedsAdministrator(handle.granted, handle.server) && !qd::IsPrinterAdministrator())
+    if (NeedsAdministrator(handle.granted, handle.server) && !MayAdminister())
         return Fail(ERROR_ACCESS_DENIED);
     if (printer) {
         handle.printer = printer->name;

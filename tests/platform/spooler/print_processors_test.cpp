@@ -134,7 +134,7 @@ TEST_F(PrintProcessorTest, ALibraryWithoutTheDatatypeCallIsRefused) {
     EXPECT_THAT(Processors(), ElementsAre(u"winprint"));
 }
 
-using ClientIdentityTest = qdtest::RootedTest;
+using ClientIdentityTest = qdtest::SpoolerTest;
 
 TEST_F(ClientIdentityTest, RevertGivesTheTokenThatImpersonationTakesBackOnce) {
     EXPECT_FALSE(qd::RunningAsSpooler());
@@ -153,6 +153,18 @@ TEST_F(ClientIdentityTest, RevertGivesTheTokenThatImpersonationTakesBackOnce) {
     EXPECT_EQ(calls[0].token, token);
     EXPECT_EQ(calls[3].kind, qd::SpoolerContextCall::Impersonate);
     EXPECT_EQ(calls[3].token, token);
+}
+
+TEST_F(ClientIdentityTest, TheSpoolerAsItselfAdministersPrinting) {
+    qd::SetPrinterAdministrator(false);
+    EXPECT_EQ(Open(PRINTER_ALL_ACCESS), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    HANDLE token = RevertToPrinterSelf();
+    HANDLE printer = Open(PRINTER_ALL_ACCESS);
+    EXPECT_NE(printer, nullptr);
+    EXPECT_EQ(SetData(printer, u"Value", REG_DWORD, {1, 0, 0, 0}), DWORD(ERROR_SUCCESS));
+    ASSERT_TRUE(ImpersonatePrinterClient(token));
+    EXPECT_EQ(Open(PRINTER_ALL_ACCESS), nullptr);
 }
 
 TEST_F(ClientIdentityTest, SpoolerLibraryCallsAreFoundByNameUnlessHidden) {

@@ -1,0 +1,98 @@
+#include "outside_program.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace qdtest {
+namespace {
+
+void WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+std::string ReadAll(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    while (true) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+} // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
+    int in[2], out[2], err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make pipes");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int fd : {in[0], out[1], err[1]})
+        close(fd);
+    if (spawned != 0) {
+        for (int fd : {in[1], out[0], err[0]})
+            close(fd);
+        return {127, "", "cannot run " + arguments[0]};
+    }
+    std::thread feeder([&] {
+        WriteAll(in[1], input);
+        close(in[1]);
+    });
+    ProgramRun run{0, {}, {}};
+    std::thread errors([&] { run.errors = ReadAll(err[0]); });
+    run.output = ReadAll(out[0]);
+    feeder.join();
+    errors.join();
+    close(out[0]);
+    close(err[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return run;
+}
+
+ProgramRun RunGhostscript(const std::string& device, const std::vector<std::string>& files) {
+    std::vector<std::string> arguments = {"gs",        "-q",      "-dBATCH",
+                                          "-dNOPAUSE", "-dSAFER", "-sDEVICE=" + device};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    return RunProgram(arguments);
+}
+
+ProgramRun DecipherDesEcb(const std::string& cipherText, const std::string& hexKey) {
+    return RunProgram({"openssl", "enc", "-d", "-des-ecb", "-nopad", "-provider", "legacy",
+                       "-provider", "default", "-K", hexKey},
+                      cipherText);
+}
+
+} // namespace qdtest

@@ -1,0 +1,26 @@
+// Real outside programs in the tests: Ghostscript runs PostScript, OpenSSL deciphers DES.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qdtest {
+
+struct ProgramRun {
+    int exitCode;
+    std::string output; // standard output
+    std::string errors; // standard error
+};
+
+// Runs a program with its arguments (no shell), optionally feeding `input` to it.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = {});
+
+// Runs Ghostscript without pauses, in its safe mode, on the device ("bbox", "nullpage"), over
+// the files in order.
+ProgramRun RunGhostscript(const std::string& device, const std::vector<std::string>& files);
+
+// Deciphers bytes with DES in electronic-codebook mode without padding (OpenSSL, with its
+// legacy provider); the key in hexadecimal. Empty output with a non-zero code on failure.
+ProgramRun DecipherDesEcb(const std::string& cipherText, const std::string& hexKey);
+
+} // namespace qdtest
