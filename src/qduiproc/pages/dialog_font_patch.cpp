@@ -97,7 +97,9 @@ BOOL PatchDialogTemplateFont(const BYTE* resource, DWORD size, BYTE* buffer, DWO
         return TRUE;
     DWORD style;
     std::memcpy(&style, resource + (extended ? kExtendedStyleOffset : 0), sizeof style);
-    if (!(style & (extended ? DS_SETFONT | DS_FIXEDSYS : DS_SETFONT)))
+    // Only DS_SETFONT gives a template its font block; an extended template whose style has
+    // DS_FIXEDSYS alone has none to replace.
+    if (!(style & DS_SETFONT))
         return TRUE;
     std::optional<size_t> at = extended ? kExtendedHeaderBytes : kPlainHeaderBytes;
     at = SkipField(resource, size, *at, false);

@@ -10,6 +10,7 @@
 #include <page_control_ids.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -55,18 +56,21 @@ void WidenAboutCentre(RECT& rect, SIZE least) {
     rect = RECT{x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
 }
 
-void MoveControl(HWND window, int control, const RECT* place) {
-    RECT r = place ? *place : RECT{};
+void MoveControl(HWND window, int control, const RECT& r) {
     MoveWindow(GetDlgItem(window, control), r.left, r.top, r.right - r.left, r.bottom - r.top,
                TRUE);
 }
 
-// Moves both controls with the window's DC in MM_TEXT.
+// Moves both controls with the window's DC in MM_TEXT: to the recorded places, or out of sight
+// without a record.
 void PlaceStatusLine(HWND window, const HintAreaGeometry* geometry) {
+    alignas(8) HintAreaGeometry places{};
+    if (geometry)
+        std::memcpy(&places, geometry, sizeof places);
     HDC dc = GetDC(window);
     int oldMode = dc ? SetMapMode(dc, MM_TEXT) : 0;
-    MoveControl(window, IDC_HINT_TEXT, geometry ? &geometry->StatusRect : nullptr);
-    MoveControl(window, IDC_HINT_ICON, geometry ? &geometry->IconRect : nullptr);
+    MoveControl(window, IDC_HINT_TEXT, places.StatusRect);
+    MoveControl(window, IDC_HINT_ICON, places.IconRect);
     if (dc) {
         SetMapMode(dc, oldMode);
         ReleaseDC(window, dc);
@@ -135,10 +139,13 @@ void HideStatusLine(HWND window, const PageContext* context, int dialogId) {
 void MeasureStatusLine(HWND window, HintAreaGeometry* geometry) {
     if (!geometry || geometry->Measured)
         return;
-    geometry->StatusRect = ControlPlace(window, IDC_HINT_TEXT);
-    geometry->IconRect = ControlPlace(window, IDC_HINT_ICON);
-    WidenAboutCentre(geometry->IconRect, StatusIconSize());
-    geometry->Measured = 1;
+    // The record sits packed in the work area: it is filled aligned, then copied in.
+    alignas(8) HintAreaGeometry measured{};
+    measured.Measured = 1;
+    measured.StatusRect = ControlPlace(window, IDC_HINT_TEXT);
+    measured.IconRect = ControlPlace(window, IDC_HINT_ICON);
+    WidenAboutCentre(measured.IconRect, StatusIconSize());
+    std::memcpy(geometry, &measured, sizeof measured);
 }
 
 void DrawHintIcon(HWND, const DRAWITEMSTRUCT* item) {

@@ -131,7 +131,7 @@ TEST_F(PageContextTest, TheDefaultRecordIsRebuiltOnlyWhenItHoldsNoRecord) {
     DocSettings* defaults = GetDefaultDocSettings(host.DocumentContext());
     ASSERT_EQ(defaults, &host.block.DefaultSettings);
     EXPECT_EQ(std::string(defaults->Signature, 4), "SPLX");
-    EXPECT_EQ(defaults->Size, kDocSettingsSize);
+    EXPECT_EQ(uint32_t{defaults->Size}, kDocSettingsSize);
     EXPECT_EQ(defaults->Orientation, kOrientationPortrait);
     EXPECT_EQ(defaults->BindingCorner, 0) << "portrait defaults bind at corner 0";
     EXPECT_EQ(defaults->FontDownload, 0);
@@ -156,14 +156,16 @@ TEST_F(PageContextTest, AnApplyPassesTheSixPointersOfItsKind) {
     NotifyDriverCallback(host.DocumentContext(), CPSUICB_REASON_APPLYNOW);
     NotifyDriverCallback(host.PrinterContext(), CPSUICB_REASON_APPLYNOW);
     ASSERT_EQ(host.applies.size(), 2u);
+    HANDLE sheetHandle = host.block.SheetHandle; // read out of the packed block
+    PFNCOMPROPSHEET sheetFunction = host.block.SheetFunction;
     for (const ApplyRecord& apply : host.applies) {
         EXPECT_EQ(apply.callback.cbSize, 0) << "only the reason and the block are set";
         EXPECT_EQ(apply.callback.hDlg, nullptr);
         EXPECT_EQ(apply.callback.Reason, CPSUICB_REASON_APPLYNOW);
-        EXPECT_EQ(apply.pages.SheetHandle, host.block.SheetHandle);
+        EXPECT_EQ(apply.pages.SheetHandle, sheetHandle);
         EXPECT_EQ(apply.pages.Reserved, nullptr);
         EXPECT_EQ(apply.pages.SheetParam, &host.sheet);
-        EXPECT_EQ(apply.pages.SheetFunction, host.block.SheetFunction);
+        EXPECT_EQ(apply.pages.SheetFunction, sheetFunction);
     }
     EXPECT_EQ(host.applies[0].pages.InstalledOptions, nullptr);
     EXPECT_EQ(host.applies[0].pages.UserInfo, nullptr);

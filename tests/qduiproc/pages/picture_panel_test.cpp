@@ -49,7 +49,7 @@ TEST_F(PrinterFigureTest, TheInstalledOptionsFillTheBlock) {
     Options().OpInTray = 2;
     PrinterFigureParams block = Build(0);
     EXPECT_EQ(block.DocumentFlag, 0);
-    EXPECT_EQ(block.MemorySize, 512);
+    EXPECT_EQ(WORD{block.MemorySize}, 512);
     EXPECT_EQ(block.HardDisk, 1);
     EXPECT_EQ(block.DuplexUnit, 0);
     EXPECT_EQ(block.Model, 1) << "the low byte";
@@ -60,7 +60,7 @@ TEST_F(PrinterFigureTest, TheInstalledOptionsFillTheBlock) {
 
     InstalledOptionTable* memory = FindInstalledOptionTable("OpMemory");
     std::strcpy(memory->rows[2].keyword, "500MB");
-    EXPECT_EQ(Build().MemorySize, 0) << "not one of the nine sizes";
+    EXPECT_EQ(WORD{Build().MemorySize}, 0) << "not one of the nine sizes";
 }
 
 TEST_F(PrinterFigureTest, TheOutputOptionCountsTheKitsOfAFinisher) {
@@ -217,7 +217,7 @@ TEST_F(PicturePanelTest, TheViewButtonSwitchesEveryPageOfTheSheet) {
     EXPECT_EQ(ButtonText(basics), u"Printer View");
     qd::Invalidations();
     ASSERT_TRUE(qd::Click(GetDlgItem(basics, IDC_VIEW_TOGGLE)));
-    EXPECT_EQ(host.block.WorkArea.ViewFlag, 1u);
+    EXPECT_EQ(uint32_t{host.block.WorkArea.ViewFlag}, 1u);
     EXPECT_EQ(ButtonText(basics), u"Paper View") << "it names what a click will show";
     std::vector<qd::Invalidation> invalid = qd::Invalidations();
     ASSERT_FALSE(invalid.empty());
@@ -227,7 +227,7 @@ TEST_F(PicturePanelTest, TheViewButtonSwitchesEveryPageOfTheSheet) {
     HWND quality = OpenPage(IDD_QUALITY, QualityViewProc);
     EXPECT_EQ(ButtonText(quality), u"Quality View") << "set when the page becomes active";
     ASSERT_TRUE(qd::Click(GetDlgItem(quality, IDC_VIEW_TOGGLE)));
-    EXPECT_EQ(host.block.WorkArea.ViewFlag, 0u);
+    EXPECT_EQ(uint32_t{host.block.WorkArea.ViewFlag}, 0u);
     EXPECT_EQ(ButtonText(quality), u"Printer View");
 }
 

@@ -9,6 +9,7 @@
 #include "settings/text_tables.h"
 
 #include <commctrl.h>
+#include <cstring>
 #include <common/picture_library_ids.h>
 #include <page_control_ids.h>
 #include <page_template_ids.h>
@@ -58,7 +59,12 @@ protected:
         for (StatusHint* hint = StatusHints; hint->message; ++hint)
             hint->active = std::find(active.begin(), active.end(), hint->message) != active.end();
     }
-    HintAreaGeometry& BasicsGeometry() { return host.block.WorkArea.HintAreas[0]; }
+    // The Basics page's record, copied out of the packed work area.
+    HintAreaGeometry BasicsGeometry() {
+        alignas(8) HintAreaGeometry geometry;
+        std::memcpy(&geometry, &host.block.WorkArea.HintAreas[0], sizeof geometry);
+        return geometry;
+    }
 };
 
 TEST_F(StatusLineTest, WithoutHintsTheLineIsOutOfSightAndItsPlaceKept) {
@@ -70,8 +76,9 @@ TEST_F(StatusLineTest, WithoutHintsTheLineIsOutOfSightAndItsPlaceKept) {
     EXPECT_FALSE(ShowHintText(page, host.DocumentContext(), IDD_BASICS));
     EXPECT_TRUE(Hidden(page, IDC_HINT_TEXT));
     EXPECT_TRUE(Hidden(page, IDC_HINT_ICON));
-    EXPECT_EQ(BasicsGeometry().Measured, 1u);
-    EXPECT_TRUE(SameRect(BasicsGeometry().StatusRect, text));
+    alignas(8) HintAreaGeometry basics = BasicsGeometry();
+    EXPECT_EQ(uint32_t{basics.Measured}, 1u);
+    EXPECT_TRUE(SameRect(basics.StatusRect, text));
     EXPECT_EQ(StatusLineGeometry(host.DocumentContext(), 109),
               StatusLineGeometry(host.DocumentContext(), 105));
     EXPECT_EQ(StatusLineGeometry(host.DocumentContext(), 113), nullptr);
@@ -122,7 +129,7 @@ TEST_F(StatusLineTest, ADialogWithoutPlacesKeepsItsControlsWhereTheyAre) {
 TEST_F(StatusLineTest, TheIconsPlaceIsAtLeastTheIconsSize) {
     HWND page = OpenPage(IDD_BASICS, ModelPageProc);
     MoveWindow(GetDlgItem(page, IDC_HINT_ICON), 100, 100, 4, 6, FALSE);
-    HintAreaGeometry geometry{};
+    alignas(8) HintAreaGeometry geometry{};
     MeasureStatusLine(page, &geometry);
     EXPECT_TRUE(SameRect(geometry.IconRect, RECT{92, 93, 112, 113}))
         << geometry.IconRect.left << "," << geometry.IconRect.top << "," << geometry.IconRect.right

@@ -124,9 +124,12 @@ TEST_F(SubDialogTest, TheFontIsReplacedAndTheItemsMovedBehindTheNewFace) {
 }
 
 TEST_F(SubDialogTest, TemplatesWithoutAFontOrWithDamageAreCopiedUnchanged) {
-    std::vector<BYTE> plain = Resource(IDD_NO_FONT);
-    std::vector<BYTE> copy = Patched(plain, static_cast<DWORD>(plain.size() * 2));
-    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), copy.begin()));
+    std::vector<BYTE> copy;
+    for (int id : {IDD_NO_FONT, IDD_FIXED_SYSTEM_FONT}) {
+        std::vector<BYTE> plain = Resource(id);
+        copy = Patched(plain, static_cast<DWORD>(plain.size() * 2));
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), copy.begin())) << id;
+    }
 
     std::vector<BYTE> source = Resource(IDD_PLAIN_FONT);
     FontLayout layout = LayoutOf(source);
