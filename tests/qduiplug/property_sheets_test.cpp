@@ -99,6 +99,7 @@ TEST_F(SheetCallsTest, WithoutEditingRightsNoStartPageIsSet) {
 }
 
 TEST_F(SheetCallsTest, PagesWithoutTheirProcedureAreNotAdded) {
+    RemoveFromDriverFolder("QDUIPROC.DLL"); // no page procedure can be found
     LoadWithPlugin();
     PROPSHEETUI_INFO info = Info(PROPSHEETUI_REASON_INIT);
     ASSERT_EQ(plugin->DocumentPropertySheets(&info, info.lParamInit), S_OK);
@@ -264,6 +265,7 @@ TEST_F(HostSheetTest, DocumentSheetAppliesThePagesAndTheTreesChoices) {
 }
 
 TEST_F(HostSheetTest, WithoutPageProceduresTheSheetHasTheDriversTreeOnly) {
+    RemoveFromDriverFolder("QDUIPROC.DLL");
     Load();
     std::string error;
     qdhost::DevModeBuffer devmode = driver->DefaultDevMode(error);

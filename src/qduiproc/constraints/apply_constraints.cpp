@@ -10,6 +10,7 @@
 #include "rule_evaluation.h"
 #include "status_hints.h"
 
+#include "preview/picture_panel.h"
 #include "settings/text_tables.h"
 
 namespace {
@@ -110,7 +111,7 @@ uint32_t ApplyConstraints(const ConstraintCheck& check, int displayMessages, boo
         SweepRule(check, work, rule, &result);
     BuildHintTooltips(check);
     ShowHintAreas(check);
-    InvalidateRect(check.page, nullptr, FALSE);
+    RedrawPage(check.page);
     return kConstraintDone;
 }
 
@@ -129,7 +130,7 @@ uint32_t ApplyConstraintsForPage(const ConstraintCheck& check, uint32_t target,
 }
 
 uint32_t OnConstrainedControlChange(uint32_t flag, HWND page, HWND tooltip, uint32_t target) {
-    InvalidateRect(page, nullptr, FALSE);
+    RedrawPage(page);
     ConstraintCheck check{page, tooltip, static_cast<int32_t>(LOWORD(target)), {}};
     if (!BindFeatureSettings(page, &check.binding) || flag)
         return kConstraintNoContext;

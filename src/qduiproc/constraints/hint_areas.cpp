@@ -23,38 +23,38 @@ constexpr int32_t kMarkControls[kHintAreaCount] = {
 constexpr UINT kTipWidth = 1024;
 constexpr int kTipShowTime = 30000; // milliseconds
 
-void PaintHintIcon(HDC dc, const RECT& area, const HintArea& entry) {
-    HMODULE images = GetImageModule();
-    HBITMAP mask = LoadBitmapW(images, MAKEINTRESOURCEW(entry.mask));
-    HBITMAP image = LoadBitmapW(images, MAKEINTRESOURCEW(entry.image));
-    if (mask && image) {
-        HDC memory = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(memory, mask);
-        int width = area.right - area.left;
-        int height = area.bottom - area.top;
-        BitBlt(dc, area.left, area.top, width, height, memory, 0, 0, SRCAND);
-        SelectObject(memory, image);
-        BitBlt(dc, area.left, area.top, width, height, memory, 0, 0, SRCINVERT);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-    }
-    if (mask)
-        DeleteObject(mask);
-    if (image)
-        DeleteObject(image);
-}
-
 void PaintOnControl(HWND mark, const HintArea& entry) {
     RECT client;
     GetClientRect(mark, &client);
     HDC dc = GetDC(mark);
     if (!dc)
         return;
-    PaintHintIcon(dc, client, entry);
+    PaintMaskedPicture(dc, client, entry.image, entry.mask);
     ReleaseDC(mark, dc);
 }
 
 } // namespace
+
+void PaintMaskedPicture(HDC dc, const RECT& area, WORD image, WORD mask) {
+    HMODULE images = GetImageModule();
+    HBITMAP maskBitmap = LoadBitmapW(images, MAKEINTRESOURCEW(mask));
+    HBITMAP imageBitmap = LoadBitmapW(images, MAKEINTRESOURCEW(image));
+    if (maskBitmap && imageBitmap) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, maskBitmap);
+        int width = area.right - area.left;
+        int height = area.bottom - area.top;
+        BitBlt(dc, area.left, area.top, width, height, memory, 0, 0, SRCAND);
+        SelectObject(memory, imageBitmap);
+        BitBlt(dc, area.left, area.top, width, height, memory, 0, 0, SRCINVERT);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+    if (maskBitmap)
+        DeleteObject(maskBitmap);
+    if (imageBitmap)
+        DeleteObject(imageBitmap);
+}
 
 HintArea* FindHintArea(int32_t control) {
     for (HintArea* entry = HintAreas; entry->control; ++entry)
@@ -97,22 +97,22 @@ void ShowHintIcon(HWND window, int32_t control, const DRAWITEMSTRUCT* item) {
     const RECT& r = entry->rect;
     MoveWindow(mark, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
     if (item)
-        PaintHintIcon(item->hDC, item->rcItem, *entry);
+        PaintMaskedPicture(item->hDC, item->rcItem, entry->image, entry->mask);
     else
         PaintOnControl(mark, *entry);
 }
 
-void AddHintTooltip(HWND owner, HWND tooltip, const WCHAR* text, size_t index) {
-    if (!tooltip || index >= kHintAreaCount)
+void SetTooltipTool(HWND tooltip, HWND owner, UINT_PTR id, const RECT& rect, const WCHAR* text) {
+    if (!tooltip)
         return;
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = owner;
-    tool.uId = index;
+    tool.uId = id;
     bool known = SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
     tool.uFlags = TTF_SUBCLASS;
-    tool.rect = HintAreas[index].rect;
+    tool.rect = rect;
     tool.lpszText = const_cast<LPWSTR>(text);
     if (known) {
         SendMessageW(tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -123,4 +123,9 @@ void AddHintTooltip(HWND owner, HWND tooltip, const WCHAR* text, size_t index) {
     SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
     SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(0, 0));
     SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kTipShowTime, 0));
+}
+
+void AddHintTooltip(HWND owner, HWND tooltip, const WCHAR* text, size_t index) {
+    if (index < kHintAreaCount)
+        SetTooltipTool(tooltip, owner, index, HintAreas[index].rect, text);
 }

@@ -25,6 +25,10 @@ struct HintArea {
 // The 30 marks and the entry that ends them.
 extern HintArea HintAreas[kHintAreaCount + 1];
 
+// The picture library's mask bitmap (SRCAND), then its image (SRCINVERT), over the area;
+// nothing unless both load.
+void PaintMaskedPicture(HDC dc, const RECT& area, WORD image, WORD mask);
+
 // The entry of a mark control; nullptr for none.
 HintArea* FindHintArea(int32_t control);
 
@@ -38,6 +42,11 @@ void MeasureHintAreas(HWND window);
 // nothing so that it takes no mouse input. `item` is the drawing request of the mark, or
 // nullptr to paint on the control's own surface.
 void ShowHintIcon(HWND window, int32_t control, const DRAWITEMSTRUCT* item);
+
+// The tool `id` of the owner in the tooltip window, over the rectangle (the owner's client
+// coordinates) with the text: added the first time, moved and retitled afterwards. Tips
+// show at once, stay 30 seconds and wrap at 1024 pixels. Nothing without a tooltip window.
+void SetTooltipTool(HWND tooltip, HWND owner, UINT_PTR id, const RECT& rect, const WCHAR* text);
 
 // Gives the mark of entry `index` its tooltip over the mark's place with the text. Each mark
 // has one tool in the tooltip window, added the first time and updated afterwards. Nothing

@@ -1,0 +1,26 @@
+#include "page_pictures.h"
+
+#include <page_template_ids.h>
+
+namespace {
+
+struct PagePicture {
+    int templateId; // 0: every other page
+    PicturePainter painter;
+};
+
+// Each picture joins with its painter; the last row serves every other page.
+constexpr PagePicture kPagePictures[] = {
+    {IDD_QUALITY, nullptr},
+    {IDD_WATERMARK, nullptr},
+    {0, nullptr},
+};
+
+} // namespace
+
+PicturePainter PagePictureOf(int templateId) {
+    for (const PagePicture& picture : kPagePictures)
+        if (picture.templateId == templateId || picture.templateId == 0)
+            return picture.painter;
+    return nullptr;
+}
