@@ -17,7 +17,7 @@ function(qd_embed_resources target rc)
         list(APPEND flags -I ${dir})
     endforeach()
     add_custom_command(OUTPUT ${res}
-        COMMAND ${QD_LLVM_RC} ${flags} /fo ${res} ${rc_abs}
+        COMMAND ${QD_LLVM_RC} ${flags} /fo ${res} -- ${rc_abs}
         DEPENDS ${rc_abs} ${A_DEPENDS}
         COMMENT "Compiling resources ${rc}")
     file(WRITE ${asm}
