@@ -22,9 +22,7 @@ INT_PTR InitWatermarkPage(HWND page, LPARAM lParam) {
     PageContext* context =
         BeginPageInit(page, lParam, WatermarkPageFrame(), &WatermarkPageTooltip());
     if (UiWorkArea* work = GetUiWorkArea(context)) {
-        WCHAR printerName[kPrinterNameChars];
-        PagePrinterName(context, printerName);
-        LoadWatermarkLists(work, GetPrinterHandle(context), printerName);
+        LoadWatermarkLists(work, context);
         for (COLORREF& colour : work->CustomColors)
             colour = kWhite;
         work->Preview = CreateWatermarkPreview();
@@ -65,8 +63,7 @@ bool TakeSelectedWatermark(HWND page, const WatermarkPageRecords& records) {
     DocSettings& settings = *records.settings;
     if (row == settings.Watermark)
         return true;
-    LPARAM data = SendDlgItemMessageW(page, IDC_WATERMARK_LIST, LB_GETITEMDATA, row, 0);
-    WatermarkRow chosen = WatermarkRowOf(data);
+    WatermarkRow chosen = WatermarkRowAt(page, row);
     if (chosen.kind == 0) {
         FillNewWatermark(&settings.WatermarkRecord);
     } else if (const WatermarkRecord* record = WatermarkRowRecord(records.work, chosen)) {
@@ -143,6 +140,10 @@ INT_PTR WatermarkCommand(HWND page, WPARAM wParam) {
     case IDC_WM_FIRST_PAGE:
     case IDC_WM_REPEAT:
         return WatermarkOptionChanged(page, control);
+    case IDC_WM_ADD:
+        return AddWatermark(page);
+    case IDC_WM_EDIT:
+        return EditWatermark(page);
     case IDC_WM_DELETE:
         return DeleteWatermark(page);
     case IDC_WATERMARK_LIST:

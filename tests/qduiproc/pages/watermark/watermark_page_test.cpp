@@ -12,16 +12,6 @@
 namespace qdtest {
 namespace {
 
-using Names = std::vector<std::u16string>;
-
-const Names kBuiltIns = {u"CONFIDENTIAL", u"TOP SECRET", u"COPY",
-                         u"DO NOT COPY",  u"DRAFT",      u"FINAL"};
-
-Names With(Names names, const Names& more) {
-    names.insert(names.end(), more.begin(), more.end());
-    return names;
-}
-
 TEST_F(WatermarkPageTest, TheListShowsNoneThenSharedThenPersonal) {
     StorePersonal({Mark(u"Mine"), Mark(u"Ours")});
     host.settings.Watermark = 8;
@@ -126,14 +116,7 @@ TEST_F(WatermarkPageTest, ButtonsFollowRightsRoomAndRow) {
              Case{"admin, both full", true, 24, 20, 0, false, false, false},
          }) {
         SCOPED_TRACE(c.what);
-        StoreShared(BuiltInsAnd(c.extraShared));
-        std::vector<WatermarkRecord> personal;
-        for (size_t i = 0; i < c.personal; ++i)
-            personal.push_back(Mark(u"P" + std::u16string(1, char16_t(u'A' + i))));
-        StorePersonal(personal);
-        qd::SetPrinterAdministrator(c.administrator);
-        host.settings.Watermark = static_cast<uint16_t>(c.row);
-        Open();
+        OpenWithLists(c.extraShared, c.personal, c.administrator, c.row);
         EXPECT_EQ(Enabled(IDC_WM_ADD), c.add);
         EXPECT_EQ(Enabled(IDC_WM_EDIT), c.edit);
         EXPECT_EQ(Enabled(IDC_WM_DELETE), c.del);
