@@ -209,21 +209,26 @@ void ShowHelp(HWND window, UINT command, ULONG_PTR data) {
     WinHelpW(window, path, command, data);
 }
 
-BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto pairs = reinterpret_cast<ULONG_PTR>(HelpContextPairs(templateId));
+BOOL HandleControlHelp(UINT message, WPARAM wParam, LPARAM lParam, const HelpPair* pairs) {
+    auto data = reinterpret_cast<ULONG_PTR>(pairs);
     switch (message) {
     case WM_HELP:
         ShowHelp(static_cast<HWND>(reinterpret_cast<HELPINFO*>(lParam)->hItemHandle), HELP_WM_HELP,
-                 pairs);
+                 data);
         return TRUE;
     case WM_CONTEXTMENU:
-        ShowHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, pairs);
-        return TRUE;
-    case WM_NOTIFY:
-        if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
-            return FALSE;
-        ShowHelp(page, HELP_CONTEXT, PageHelpContext(templateId));
+        ShowHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, data);
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleControlHelp(message, wParam, lParam, HelpContextPairs(templateId)))
+        return TRUE;
+    if (message != WM_NOTIFY ||
+        reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
+        return FALSE;
+    ShowHelp(page, HELP_CONTEXT, PageHelpContext(templateId));
+    return TRUE;
 }

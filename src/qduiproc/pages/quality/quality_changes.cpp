@@ -1,5 +1,6 @@
 #include "option_lists.h"
 #include "quality_bytes.h"
+#include "quality_dialogs.h"
 #include "quality_page.h"
 
 #include "pages/page_frame.h"
@@ -134,5 +135,13 @@ INT_PTR QualityDefault(HWND page) {
     }
     RedrawPage(page);
     SendMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_DEFAULT)), 1);
+    return 1;
+}
+
+INT_PTR AdjustmentButton(HWND page) {
+    PageContext* context = StoredPageContext(page);
+    DocSettings* settings = GetDocSettings(context);
+    if (settings && RunQualityAdjustDialog(page, context, settings->QualityAdjustMode) == 1)
+        MarkPageChanged(page, true);
     return 1;
 }
