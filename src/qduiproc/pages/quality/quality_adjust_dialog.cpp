@@ -1,9 +1,8 @@
-#include "dialog_help.h"
 #include "option_lists.h"
 #include "quality_bytes.h"
 #include "quality_dialogs.h"
+#include "sub_dialog_frame.h"
 
-#include "pages/control_texts.h"
 #include "pages/page_frame.h"
 #include "pages/status_line.h"
 #include "pages/sub_dialogs.h"
@@ -52,7 +51,6 @@ constexpr HelpPair kHelpPairs[] = {
     {2861, 6330}, {2862, 6330}, {2863, 6340}, {2864, 6340}, {2865, 6340}, {2461, 6300},
     {2843, 6350}, {2866, 6350}, {2844, 6360}, {2867, 6360}, {1022, 9510}, {0, 0},
 };
-constexpr DialogHelp kHelp = {kHelpPairs, 6200};
 
 bool IsColorMatchCombo(int combo) {
     return combo == IDC_QA_COLOR_MATCH || combo == IDC_QA_TEXT_COLOR_MATCH;
@@ -91,22 +89,9 @@ void ShowAdjustment(HWND dialog, DocSettings& settings) {
     ShowPureBlackState(dialog, settings);
 }
 
-void CheckWholeDialog(HWND dialog, const PageContext* context) {
-    RunPageConstraintPass(dialog, nullptr, kDialogId);
-    ShowHintText(dialog, context, kDialogId);
-}
-
-void InitDialog(HWND dialog, LPARAM lParam) {
-    StorePageContext(dialog, lParam);
-    PageContext* context = StoredPageContext(dialog);
-    ApplyControlTexts(dialog, FindTextTable("Property_0"));
-    ApplySectionTexts(dialog, "Dlg_QualityAdjust");
-    CheckWholeDialog(dialog, context);
-    DocSettings* settings = GetDocSettings(context);
-    DocSettings* scratch = GetScratchSettings(context);
-    if (!settings || !scratch)
+void SetUpAdjustment(HWND dialog, DocSettings* settings) {
+    if (!settings)
         return;
-    *scratch = *settings;
     FillAdjustmentCombos(dialog, *settings);
     ShowAdjustment(dialog, *settings);
 }
@@ -150,16 +135,6 @@ INT_PTR AdjustOk(HWND dialog) {
     return 1;
 }
 
-INT_PTR AdjustCancel(HWND dialog) {
-    PageContext* context = StoredPageContext(dialog);
-    DocSettings* settings = GetDocSettings(context);
-    const DocSettings* scratch = GetScratchSettings(context);
-    if (settings && scratch)
-        *settings = *scratch;
-    EndDialog(dialog, 2);
-    return 1;
-}
-
 INT_PTR AdjustDefault(HWND dialog) {
     PageContext* context = StoredPageContext(dialog);
     DocSettings* settings = GetDocSettings(context);
@@ -167,7 +142,7 @@ INT_PTR AdjustDefault(HWND dialog) {
     if (!settings || !defaults)
         return 1;
     CopyQualityAdjustBytes(*settings, *defaults);
-    CheckWholeDialog(dialog, context);
+    CheckWholeDialog(dialog, kDialogId);
     ShowAdjustment(dialog, *settings);
     return 1;
 }
@@ -176,8 +151,6 @@ INT_PTR Command(HWND dialog, int control, int code) {
     switch (control) {
     case IDOK:
         return AdjustOk(dialog);
-    case IDCANCEL:
-        return AdjustCancel(dialog);
     case IDC_QA_DEFAULT:
         return AdjustDefault(dialog);
     }
@@ -187,18 +160,11 @@ INT_PTR Command(HWND dialog, int control, int code) {
     return 0;
 }
 
+constexpr SubDialogFrame kFrame = {
+    kDialogId, "Dlg_QualityAdjust", {kHelpPairs, 6200}, SetUpAdjustment, Command};
+
 INT_PTR CALLBACK QualityAdjustDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        InitDialog(dialog, lParam);
-        return 0;
-    }
-    if (message == WM_COMMAND && !StoredPageContext(dialog))
-        return 0;
-    if (HandleDialogHelp(dialog, kHelp, message, wParam, lParam))
-        return 1;
-    if (message == WM_COMMAND)
-        return Command(dialog, LOWORD(wParam), HIWORD(wParam));
-    return 0;
+    return SubDialogMessage(kFrame, dialog, message, wParam, lParam);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "quality_page.h"
 
 #include "pages/page_frame.h"
+#include "pages/settings_untitled.h"
 #include "pages/status_line.h"
 #include "preview/picture_panel.h"
 
@@ -143,5 +144,14 @@ INT_PTR AdjustmentButton(HWND page) {
     DocSettings* settings = GetDocSettings(context);
     if (settings && RunQualityAdjustDialog(page, context, settings->QualityAdjustMode) == 1)
         MarkPageChanged(page, true);
+    return 1;
+}
+
+// The fonts are not part of the page's picture: the page is not repainted.
+INT_PTR FontButton(HWND page) {
+    if (RunFontSettingsDialog(page, StoredPageContext(page)) != 1)
+        return 1;
+    SendMessageW(GetParent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
+    MarkSettingsUntitled(page, GetDocSettings(StoredPageContext(page)));
     return 1;
 }

@@ -8,3 +8,6 @@
 // The quality adjustment in the form of the adjustment mode: detailed (1) or simple (any
 // other value).
 INT_PTR RunQualityAdjustDialog(HWND owner, const PageContext* context, uint8_t mode);
+// How TrueType fonts reach the printer: substituted by printer fonts or downloaded, and in
+// which format; the driver's own TrueType items follow.
+INT_PTR RunFontSettingsDialog(HWND owner, const PageContext* context);

@@ -85,6 +85,8 @@ INT_PTR Command(HWND page, int control, int code) {
         return code == BN_CLICKED ? GlossyChanged(page) : 0;
     case IDC_ADJUST_SETTING:
         return code == BN_CLICKED ? AdjustmentButton(page) : 0;
+    case IDC_FONT_SETTING:
+        return code == BN_CLICKED ? FontButton(page) : 0;
     case IDC_EXPOSURE:
         return code == CBN_SELCHANGE ? ExposureChanged(page) : 0;
     }

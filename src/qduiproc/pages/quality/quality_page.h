@@ -19,6 +19,7 @@ INT_PTR QualityRadioChanged(HWND page, int control);
 INT_PTR GlossyChanged(HWND page);
 INT_PTR QualityDefault(HWND page);
 INT_PTR AdjustmentButton(HWND page);
+INT_PTR FontButton(HWND page);
 
 // WM_DRAWITEM of the exposure list: the mode's icon (grey while printing in grayscale) and
 // its name.
