@@ -1,5 +1,7 @@
 #include "page_pictures.h"
 
+#include "watermark/watermark_picture.h"
+
 #include <page_template_ids.h>
 
 namespace {
@@ -12,7 +14,7 @@ struct PagePicture {
 // Each picture joins with its painter; the last row serves every other page.
 constexpr PagePicture kPagePictures[] = {
     {IDD_QUALITY, nullptr},
-    {IDD_WATERMARK, nullptr},
+    {IDD_WATERMARK, PaintWatermarkPicture},
     {0, nullptr},
 };
 
