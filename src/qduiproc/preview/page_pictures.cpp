@@ -1,5 +1,7 @@
 #include "page_pictures.h"
 
+#include "quality/quality_picture.h"
+
 #include <page_template_ids.h>
 
 namespace {
@@ -11,7 +13,7 @@ struct PagePicture {
 
 // Each picture joins with its painter; the last row serves every other page.
 constexpr PagePicture kPagePictures[] = {
-    {IDD_QUALITY, nullptr},
+    {IDD_QUALITY, [](const PictureRequest& r) { PaintQualityPicture(r.dc, r.item, r.context); }},
     {IDD_WATERMARK, nullptr},
     {0, nullptr},
 };
