@@ -33,5 +33,6 @@ std::function<void(Picture&)> InGrey(std::function<void(Picture&)> draw);
 void DrawExposureScene(Picture& p, Rect box, int exposure);
 
 std::vector<Art> QualityArt();
+std::vector<Art> SummaryArt();
 
 } // namespace previewart

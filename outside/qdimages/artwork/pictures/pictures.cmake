@@ -5,6 +5,7 @@ add_executable(make_preview_art
     ${CMAKE_CURRENT_LIST_DIR}/make_preview_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quality_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/summary_art.cpp
     ${PROJECT_SOURCE_DIR}/src/qddevprc/artwork/tiny_font.cpp
 )
 target_include_directories(make_preview_art PRIVATE ${PROJECT_SOURCE_DIR}/src/qddevprc/artwork)
