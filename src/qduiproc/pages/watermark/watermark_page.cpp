@@ -7,6 +7,7 @@
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
 #include "pages/status_line.h"
+#include "preview/summary/summary_panel.h"
 #include "preview/view_toggle.h"
 #include "preview/watermark/watermark_preview.h"
 #include "settings/paper_area.h"
@@ -168,6 +169,10 @@ INT_PTR WatermarkNotice(HWND page, const NMHDR* notice) {
 INT_PTR DrawWatermarkItem(HWND page, const DRAWITEMSTRUCT* item) {
     if (DrawFrameItem(page, IDD_WATERMARK, item))
         return 1;
+    if (item->CtlID == IDC_SUMMARY_PANE) {
+        PaintSummaryIcons(item->hDC, item->rcItem, page, WatermarkPageTooltip());
+        return 1;
+    }
     if (item->CtlID != IDC_WATERMARK_LIST)
         return 0;
     DrawWatermarkListItem(item);

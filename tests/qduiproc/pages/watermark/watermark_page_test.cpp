@@ -4,10 +4,14 @@
 
 #include "settings/watermark_tables.h"
 
+#include <common/picture_library_ids.h>
 #include <page_control_ids.h>
 #include <page_template_ids.h>
+#include <qd/gdi_control.h>
 #include <qd/spooler_control.h>
 #include <qd/user_control.h>
+
+#include <algorithm>
 
 namespace qdtest {
 namespace {
@@ -187,6 +191,41 @@ TEST_F(WatermarkPageTest, DefaultFillsAShortSharedList) {
     qd::Click(Control(page, IDC_DEFAULT));
     EXPECT_EQ(SharedNames(), kBuiltIns);
     EXPECT_EQ(ChangeCount(page), 0) << "the settings were the defaults already";
+}
+
+TEST_F(WatermarkPageTest, ThePagePaintsThePreviewTheSummaryAndItsList) {
+    StorePersonal({Mark(u"Mine")});
+    Open();
+    qd::ChooseItem(Control(page, IDC_WATERMARK_LIST), 2);
+    qd::ClearDrawJournal();
+    InvalidateRect(page, nullptr, FALSE);
+    qd::Paint(page);
+    bool preview = false, summary = false;
+    std::vector<std::pair<std::u16string, LONG>> rows;
+    size_t marks = 0, sharedRows = 0;
+    for (const qd::DrawRecord& r : qd::DrawJournal()) {
+        preview = preview || (r.call == "ExtTextOutW" && r.text == u"Top Secret");
+        summary = summary || r.window == Control(page, IDC_SUMMARY_PANE);
+        marks += r.call == "BitBlt" && r.sourceId == IDB_QDIMG_SHARED_MARK;
+        if (r.call != "DrawTextW")
+            continue;
+        rows.emplace_back(r.text, r.rect.left);
+        sharedRows += std::count(kBuiltIns.begin(), kBuiltIns.end(), r.text);
+    }
+    EXPECT_GT(sharedRows, 0u);
+    EXPECT_EQ(marks, sharedRows) << "every shared row and no other has the mark";
+    EXPECT_TRUE(preview) << "the chosen watermark in the preview";
+    EXPECT_TRUE(summary);
+    auto left = [&](const std::u16string& name) {
+        for (auto& [text, x] : rows)
+            if (text == name)
+                return x;
+        ADD_FAILURE() << "no row " << std::string(name.begin(), name.end());
+        return LONG{0};
+    };
+    int half = LOWORD(GetDialogBaseUnits()) / 2;
+    EXPECT_EQ(left(u"<None>") + half + 16, left(u"Mine")) << "named rows leave room for the mark";
+    EXPECT_EQ(left(u"DRAFT"), left(u"Mine"));
 }
 
 TEST_F(WatermarkPageTest, ThePageKeepsItsListsUntilItGoes) {
