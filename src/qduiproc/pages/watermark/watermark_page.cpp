@@ -4,6 +4,7 @@
 #include "watermark_list_box.h"
 #include "watermark_page_steps.h"
 
+#include "pages/favourites/easyset_area.h"
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
 #include "pages/status_line.h"
@@ -191,6 +192,7 @@ void DestroyWatermarkPage(HWND page) {
 } // namespace
 
 INT_PTR CALLBACK Prc_DocWMarkProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    EasySetAreaProc(page, message, wParam, lParam);
     HandlePrinterFigureButton(IDD_WATERMARK, page, message, wParam, lParam);
     if (HandlePageHelp(page, IDD_WATERMARK, message, wParam, lParam))
         return TRUE;

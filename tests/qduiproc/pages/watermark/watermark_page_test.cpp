@@ -228,6 +228,12 @@ TEST_F(WatermarkPageTest, ThePagePaintsThePreviewTheSummaryAndItsList) {
     EXPECT_EQ(left(u"DRAFT"), left(u"Mine"));
 }
 
+TEST_F(WatermarkPageTest, TheFavouritesRowIsFilledWithThePage) {
+    Open();
+    EXPECT_GT(SendDlgItemMessageW(page, IDC_EASYSET_LIST, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_NE(host.block.WorkArea.EasySets, nullptr);
+}
+
 TEST_F(WatermarkPageTest, ThePageKeepsItsListsUntilItGoes) {
     Open();
     UiWorkArea& work = host.block.WorkArea;
