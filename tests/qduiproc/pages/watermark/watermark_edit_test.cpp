@@ -10,6 +10,7 @@
 #include <common/picture_library_ids.h>
 #include <common/watermark_dialog_ids.h>
 #include <page_control_ids.h>
+#include <qd/gdi_control.h>
 #include <qd/kernel_control.h>
 #include <qd/spooler_control.h>
 #include <qd/user_control.h>
@@ -338,6 +339,30 @@ TEST_F(WatermarkEditTest, DoubleByteTextNeedsAJapaneseFace) {
     });
     EXPECT_EQ(std::u16string(host.settings.WatermarkRecord.Text), u"AB日本");
     EXPECT_EQ(std::u16string(host.settings.WatermarkRecord.FontFace), u"平成角ゴシックW5");
+}
+
+TEST_F(WatermarkEditTest, TheDialogPaintsThePreviewAndItsPictures) {
+    Open();
+    std::vector<qd::DrawRecord> journal;
+    Run(IDC_WM_ADD, [&](HWND d) {
+        Type(d, IDC_WME_TEXT, u"Hello");
+        qd::ChooseItem(GetDlgItem(d, IDC_WME_COLOR), 2);
+        qd::ClearDrawJournal();
+        InvalidateRect(d, nullptr, FALSE);
+        qd::Paint(d);
+        journal = qd::DrawJournal();
+        Cancel(d);
+    });
+    bool text = false, across = false, upright = false;
+    for (const qd::DrawRecord& r : journal) {
+        text = text ||
+               (r.call == "ExtTextOutW" && r.text == u"Hello" && r.textColor == RGB(0, 0, 255));
+        across = across || r.sourceId == IDB_QDIMG_EDIT_PICTURE_405;
+        upright = upright || r.sourceId == IDB_QDIMG_EDIT_PICTURE_200;
+    }
+    EXPECT_TRUE(text) << "the text as typed, in the colour chosen";
+    EXPECT_TRUE(across);
+    EXPECT_TRUE(upright);
 }
 
 TEST_F(WatermarkEditTest, TheDialogHasItsOwnHelp) {
