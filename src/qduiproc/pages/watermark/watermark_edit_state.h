@@ -31,7 +31,7 @@ HWND& WatermarkEditTooltip();
 // The constraint check of a change of the control: when it is refused, `restore` puts the
 // old value back; then the status line. False when refused.
 bool CheckWatermarkEdit(HWND dialog, int control, const std::function<void()>& restore);
-// The preview takes the record's whole watermark (or only the field the caller set) and is
-// repainted.
+// The preview takes the record's whole watermark and is repainted.
 void ShowEditedWatermark(HWND dialog, const WatermarkEditRecords& records);
+// Repaints the preview after a setter changed one of its fields.
 void RepaintEditPreview(HWND dialog);

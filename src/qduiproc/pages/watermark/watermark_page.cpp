@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kWhite = RGB(255, 255, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 INT_PTR InitWatermarkPage(HWND page, LPARAM lParam) {
     PageContext* context =
