@@ -9,6 +9,8 @@
 #include <commdlg.h>
 #include <common/watermark_dialog_ids.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr COLORREF kColourBits = 0x00FFFFFF;
@@ -67,13 +69,17 @@ void SelectFace(HWND dialog, const WCHAR* face) {
 // The custom row opens the colour chooser; a chosen colour becomes the row's id. False when
 // the chooser was cancelled.
 bool ChooseCustomColour(HWND dialog, const WatermarkEditRecords& records) {
+    COLORREF custom[kCustomColors];
+    std::memcpy(custom, records.work->CustomColors, sizeof custom);
     CHOOSECOLORW chooser{};
     chooser.lStructSize = sizeof chooser;
     chooser.hwndOwner = dialog;
     chooser.rgbResult = records.Record().Color & kColourBits;
-    chooser.lpCustColors = records.work->CustomColors;
+    chooser.lpCustColors = custom;
     chooser.Flags = CC_RGBINIT;
-    if (!ChooseColorW(&chooser))
+    BOOL chosen = ChooseColorW(&chooser);
+    std::memcpy(records.work->CustomColors, custom, sizeof custom);
+    if (!chosen)
         return false;
     Message(dialog, IDC_WME_COLOR, CB_SETITEMDATA,
             static_cast<WPARAM>(Selection(dialog, IDC_WME_COLOR)),
@@ -119,12 +125,11 @@ void StyleOrFrameChanged(HWND dialog, int control, const WatermarkEditRecords& r
 }
 
 void SharingChanged(HWND dialog, int control, const WatermarkEditRecords& records) {
-    uint32_t& mode = records.work->ModeBits;
-    uint32_t kept = mode & kWatermarkKindBits;
+    uint32_t kept = records.Kind();
     bool shared = IsDlgButtonChecked(dialog, IDC_WME_SHARED) == BST_CHECKED;
-    mode = (mode & ~kWatermarkKindBits) | (shared ? kWatermarkShared : kWatermarkPersonal);
+    SetWatermarkKind(records, shared ? kWatermarkShared : kWatermarkPersonal);
     CheckWatermarkEdit(dialog, control, [&] {
-        mode = (mode & ~kWatermarkKindBits) | kept;
+        SetWatermarkKind(records, kept);
         ShowSharing(dialog, kept);
     });
 }

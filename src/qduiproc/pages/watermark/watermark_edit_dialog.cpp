@@ -91,8 +91,7 @@ INT_PTR WatermarkEditOk(HWND dialog) {
     if (!StoreEveryField(dialog))
         return 1;
     bool shared = IsDlgButtonChecked(dialog, IDC_WME_SHARED) == BST_CHECKED;
-    uint32_t& mode = records.work->ModeBits;
-    mode = (mode & ~kWatermarkKindBits) | (shared ? kWatermarkShared : kWatermarkPersonal);
+    SetWatermarkKind(records, shared ? kWatermarkShared : kWatermarkPersonal);
     EndDialog(dialog, IDOK);
     return 1;
 }

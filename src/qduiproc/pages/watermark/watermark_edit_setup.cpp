@@ -14,6 +14,7 @@
 #include <common/watermark_dialog_ids.h>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -41,9 +42,12 @@ bool IsEnabled(HWND dialog, int control) {
 // The record's colour, when it is a chosen one the custom colours lack, becomes the first.
 void OfferRecordColour(const WatermarkEditRecords& records) {
     COLORREF colour = records.Record().Color & kColourBits;
-    COLORREF* custom = records.work->CustomColors;
-    if (std::find(custom, custom + kCustomColors, colour) == custom + kCustomColors)
-        custom[0] = colour;
+    COLORREF custom[kCustomColors];
+    std::memcpy(custom, records.work->CustomColors, sizeof custom);
+    if (std::find(custom, custom + kCustomColors, colour) != custom + kCustomColors)
+        return;
+    custom[0] = colour;
+    std::memcpy(records.work->CustomColors, custom, sizeof custom);
 }
 
 // A user who may not administer the printer cannot choose the shared list, and may only look
@@ -67,7 +71,6 @@ void ApplyRoom(HWND dialog, const WatermarkEditRecords& records) {
         Disable(dialog, IDC_WME_SHARED);
     if (PersonalWatermarkList(records.work).Full())
         Disable(dialog, IDC_WME_PERSONAL);
-    uint32_t& mode = records.work->ModeBits;
     if (records.Editing()) {
         if (records.Kind() == kWatermarkShared && records.EditedIndex() < BuiltInWatermarkCount())
             Disable(dialog, IDC_WME_PERSONAL);
@@ -75,7 +78,7 @@ void ApplyRoom(HWND dialog, const WatermarkEditRecords& records) {
     }
     FillNewWatermark(&records.Record());
     bool onlyShared = !IsEnabled(dialog, IDC_WME_PERSONAL) && IsEnabled(dialog, IDC_WME_SHARED);
-    mode = (mode & ~kWatermarkKindBits) | (onlyShared ? kWatermarkShared : kWatermarkPersonal);
+    SetWatermarkKind(records, onlyShared ? kWatermarkShared : kWatermarkPersonal);
 }
 
 void ShowRecord(HWND dialog, const WatermarkEditRecords& records) {

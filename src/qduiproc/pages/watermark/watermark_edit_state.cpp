@@ -17,6 +17,10 @@ WatermarkEditRecords WatermarkEditRecordsOf(HWND dialog) {
     return WatermarkEditRecords{context, GetDocSettings(context), GetUiWorkArea(context)};
 }
 
+void SetWatermarkKind(const WatermarkEditRecords& records, uint32_t kind) {
+    records.work->ModeBits = (records.work->ModeBits & ~kWatermarkKindBits) | kind;
+}
+
 HWND& WatermarkEditTooltip() {
     return Tooltip;
 }

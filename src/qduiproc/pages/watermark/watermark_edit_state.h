@@ -24,6 +24,8 @@ struct WatermarkEditRecords {
     uint32_t EditedIndex() const { return work->ModeBits >> kWatermarkIndexShift; }
 };
 WatermarkEditRecords WatermarkEditRecordsOf(HWND dialog);
+// Sets the mode's list kind, the other bits kept.
+void SetWatermarkKind(const WatermarkEditRecords& records, uint32_t kind);
 
 // The dialog's tooltip window, one for the dialog procedure.
 HWND& WatermarkEditTooltip();

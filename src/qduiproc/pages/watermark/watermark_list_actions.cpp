@@ -67,8 +67,8 @@ void RestoreBuiltInWatermarks(const WatermarkPageRecords& records) {
     uint32_t builtIns = std::min(BuiltInWatermarkCount(), shared.room);
     if (!shared.records)
         return;
-    if (*shared.count < builtIns)
-        *shared.count = builtIns;
+    if (shared.Count() < builtIns)
+        shared.SetCount(builtIns);
     for (uint32_t i = 0; i < builtIns; ++i)
         shared.records[i] = DefaultWatermarks.rows[i];
     SaveWatermarkList(shared, records.context);
@@ -137,9 +137,9 @@ INT_PTR EditWatermark(HWND page) {
     WatermarkRow edited = WatermarkRowAt(page, row);
     if (!WatermarkRowRecord(records.work, edited))
         return 0;
-    uint32_t& mode = records.work->ModeBits;
-    mode = (mode & (kWatermarkEditing - 1)) | kWatermarkEditing | edited.kind |
-           (edited.index << kWatermarkIndexShift);
+    records.work->ModeBits = (records.work->ModeBits & (kWatermarkEditing - 1)) |
+                             kWatermarkEditing | edited.kind |
+                             (edited.index << kWatermarkIndexShift);
     if (RunWatermarkEditDialog(page, records.context) == IDOK) {
         uint32_t kind = ChosenKind(records.work);
         if (kind != kWatermarkShared && kind != kWatermarkPersonal)

@@ -12,16 +12,17 @@ namespace {
 constexpr uint16_t kNewWatermarkSize = 72;
 constexpr int16_t kRegular = 1;
 
-// A new zeroed block of `room` records holding the first records of what was read.
-uint32_t TakeRead(WatermarkRecord* read, DWORD readCount, uint32_t room, WatermarkRecord** block) {
-    *block = static_cast<WatermarkRecord*>(LocalAlloc(LPTR, room * sizeof(WatermarkRecord)));
-    uint32_t taken = 0;
-    if (*block && read) {
-        taken = std::min<uint32_t>(readCount, room);
-        std::memcpy(*block, read, taken * sizeof(WatermarkRecord));
+// A new zeroed block of `room` records holding the first records of what was read, and
+// their number.
+WatermarkRecord* TakeRead(WatermarkRecord* read, DWORD readCount, uint32_t room, uint32_t* taken) {
+    auto* block = static_cast<WatermarkRecord*>(LocalAlloc(LPTR, room * sizeof(WatermarkRecord)));
+    *taken = 0;
+    if (block && read) {
+        *taken = std::min<uint32_t>(readCount, room);
+        std::memcpy(block, read, *taken * sizeof(WatermarkRecord));
     }
     FreeWatermarkList(read);
-    return taken;
+    return block;
 }
 
 void PagePrinterName(const PageContext* context, WCHAR (&name)[kPrinterNameChars]) {
@@ -31,14 +32,26 @@ void PagePrinterName(const PageContext* context, WCHAR (&name)[kPrinterNameChars
 
 } // namespace
 
+uint32_t WatermarkList::Count() const {
+    if (!records)
+        return 0;
+    return kind == kWatermarkShared ? work->SharedWatermarkCount : work->PersonalWatermarkCount;
+}
+
+void WatermarkList::SetCount(uint32_t count) const {
+    if (kind == kWatermarkShared)
+        work->SharedWatermarkCount = count;
+    else
+        work->PersonalWatermarkCount = count;
+}
+
 WatermarkList SharedWatermarkList(UiWorkArea* work) {
-    return WatermarkList{&work->SharedWatermarkCount, work->SharedWatermarks, kSharedWatermarksMax,
-                         kWatermarkShared};
+    return WatermarkList{work, work->SharedWatermarks, kSharedWatermarksMax, kWatermarkShared};
 }
 
 WatermarkList PersonalWatermarkList(UiWorkArea* work) {
-    return WatermarkList{&work->PersonalWatermarkCount, work->PersonalWatermarks,
-                         kPersonalWatermarksMax, kWatermarkPersonal};
+    return WatermarkList{work, work->PersonalWatermarks, kPersonalWatermarksMax,
+                         kWatermarkPersonal};
 }
 
 WatermarkList WatermarkListOf(UiWorkArea* work, uint32_t kind) {
@@ -56,12 +69,13 @@ void LoadWatermarkLists(UiWorkArea* work, const PageContext* context) {
     PagePrinterName(context, printerName);
     WatermarkRecord* read = nullptr;
     DWORD count = ReadSharedWatermarks(GetPrinterHandle(context), &read);
-    work->SharedWatermarkCount =
-        TakeRead(read, count, kSharedWatermarksMax, &work->SharedWatermarks);
+    uint32_t taken = 0;
+    work->SharedWatermarks = TakeRead(read, count, kSharedWatermarksMax, &taken);
+    work->SharedWatermarkCount = taken;
     read = nullptr;
     count = ReadUserWatermarks(kWatermarkMaker, printerName, &read);
-    work->PersonalWatermarkCount =
-        TakeRead(read, count, kPersonalWatermarksMax, &work->PersonalWatermarks);
+    work->PersonalWatermarks = TakeRead(read, count, kPersonalWatermarksMax, &taken);
+    work->PersonalWatermarkCount = taken;
 }
 
 void FreeWatermarkLists(UiWorkArea* work) {
@@ -76,7 +90,9 @@ void FreeWatermarkLists(UiWorkArea* work) {
 bool AppendWatermark(const WatermarkList& list, const WatermarkRecord& record) {
     if (!list.records || list.Full())
         return false;
-    list.records[(*list.count)++] = record;
+    uint32_t count = list.Count();
+    list.records[count] = record;
+    list.SetCount(count + 1);
     return true;
 }
 
@@ -87,7 +103,7 @@ bool RemoveWatermark(const WatermarkList& list, uint32_t index) {
     std::memmove(list.records + index, list.records + index + 1,
                  (count - index - 1) * sizeof(WatermarkRecord));
     list.records[count - 1] = WatermarkRecord{};
-    --*list.count;
+    list.SetCount(count - 1);
     return true;
 }
 

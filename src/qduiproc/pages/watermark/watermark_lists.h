@@ -19,14 +19,16 @@ inline constexpr int kWatermarkIndexShift = 8;
 inline constexpr WCHAR kWatermarkMaker[] = u"BRELIX QUENTAR";
 inline constexpr DWORD kPrinterNameChars = 260;
 
-// One list of the work area: its count, its block and the block's room.
+// One list of the work area: its block, the block's room and its kind. The count lives in
+// the work area, whose packed fields are read and written by value.
 struct WatermarkList {
-    uint32_t* count;
+    UiWorkArea* work;
     WatermarkRecord* records;
     uint32_t room;
     uint32_t kind; // kWatermarkShared or kWatermarkPersonal
 
-    uint32_t Count() const { return records ? *count : 0; }
+    uint32_t Count() const;
+    void SetCount(uint32_t count) const;
     bool Full() const { return Count() >= room; }
 };
 WatermarkList SharedWatermarkList(UiWorkArea* work);

@@ -16,6 +16,10 @@
 #include <page_control_ids.h>
 #include <page_template_ids.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -25,8 +29,9 @@ INT_PTR InitWatermarkPage(HWND page, LPARAM lParam) {
         BeginPageInit(page, lParam, WatermarkPageFrame(), &WatermarkPageTooltip());
     if (UiWorkArea* work = GetUiWorkArea(context)) {
         LoadWatermarkLists(work, context);
-        for (COLORREF& colour : work->CustomColors)
-            colour = kWhite;
+        COLORREF white[kCustomColors];
+        std::fill(std::begin(white), std::end(white), kWhite);
+        std::memcpy(work->CustomColors, white, sizeof white);
         work->Preview = CreateWatermarkPreview();
     }
     LockWatermarkPage(page);

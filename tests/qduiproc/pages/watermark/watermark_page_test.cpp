@@ -231,23 +231,24 @@ TEST_F(WatermarkPageTest, ThePagePaintsThePreviewTheSummaryAndItsList) {
 TEST_F(WatermarkPageTest, TheFavouritesRowIsFilledWithThePage) {
     Open();
     EXPECT_GT(SendDlgItemMessageW(page, IDC_EASYSET_LIST, CB_GETCOUNT, 0, 0), 0);
-    EXPECT_NE(host.block.WorkArea.EasySets, nullptr);
+    EXPECT_TRUE(host.block.WorkArea.EasySets != nullptr);
 }
 
 TEST_F(WatermarkPageTest, ThePageKeepsItsListsUntilItGoes) {
     Open();
     UiWorkArea& work = host.block.WorkArea;
-    EXPECT_NE(work.SharedWatermarks, nullptr);
+    EXPECT_TRUE(work.SharedWatermarks != nullptr);
     EXPECT_EQ(uint32_t{work.SharedWatermarkCount}, 6u);
-    EXPECT_NE(work.Preview, nullptr);
-    EXPECT_EQ(uint32_t{work.CustomColors[15]}, 0xFFFFFFu);
+    EXPECT_TRUE(work.Preview != nullptr);
+    COLORREF last = work.CustomColors[15];
+    EXPECT_EQ(last, 0xFFFFFFu);
     Notify(page, PSN_APPLY);
     EXPECT_EQ(host.applies.size(), 1u);
     DestroyWindow(page);
-    EXPECT_EQ(work.SharedWatermarks, nullptr);
-    EXPECT_EQ(work.PersonalWatermarks, nullptr);
+    EXPECT_TRUE(work.SharedWatermarks == nullptr);
+    EXPECT_TRUE(work.PersonalWatermarks == nullptr);
     EXPECT_EQ(uint32_t{work.SharedWatermarkCount}, 0u);
-    EXPECT_EQ(work.Preview, nullptr);
+    EXPECT_TRUE(work.Preview == nullptr);
 }
 
 } // namespace
