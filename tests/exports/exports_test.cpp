@@ -29,7 +29,7 @@ const Deliverable kDeliverables[] = {
       "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
       "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"},
      {"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocCoverPageProc", "Prc_DocWMarkProc",
-      "Prc_DocQualityProc", "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc"}},
+      "Prc_DocQualityProc"}},
     {"QDDEVPRC.DLL",
      {"DrawPrinterView", "MIB_IsAccessOK", "MIB_IsModelOK", "MIB_OptionRequest",
       "MIB_MrkSupRequest", "MIB_OverlayRequest", "MIB_FreeOverlayInfo", "MIB_ProfileRequest",
