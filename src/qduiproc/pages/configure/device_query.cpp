@@ -163,7 +163,9 @@ BOOL OpenDeviceWebPage(HWND page, const PageContext* context) {
     WCHAR host[65] = {};
     MultiByteToWideChar(CP_ACP, 0, address, -1, host, 64);
     WCHAR url[kUrlChars];
-    wsprintfW(url, u"http://%s/", host);
+    // An IPv6 literal stands in brackets in a web address, or its colons would read as a port.
+    bool ipv6 = std::strchr(address, ':') != nullptr;
+    wsprintfW(url, ipv6 ? u"http://[%s]/" : u"http://%s/", host);
     OpenWithShell(page, url);
     return TRUE;
 }

@@ -14,5 +14,5 @@ void EnableDeviceButtons(HWND page, const PageContext* context);
 // Reads the installed options from the device into the page's installed options (never the
 // memory); a device of another model gets message 5, a failed query changes nothing.
 void DeviceOptionRefresh(HWND page, const PageContext* context, HWND tooltip);
-// Opens "http://<address>/" with the shell; TRUE.
+// Opens "http://<address>/" with the shell (an IPv6 address in brackets); TRUE.
 BOOL OpenDeviceWebPage(HWND page, const PageContext* context);

@@ -155,6 +155,12 @@ TEST_F(ConfigurePageTest, TheDeviceButtonsNeedAnAddressAndAnAnsweringDevice) {
     EXPECT_EQ(shell[0].file, u"http://" + qd::ToUtf16(address) + u"/");
     Notify(page, PSN_KILLACTIVE);
     EXPECT_EQ(host.device.WorkArea.DeviceAddress[0], 0) << "each visit asks the port again";
+
+    PlaceDeviceAt("fe80::6");
+    Notify(page, PSN_SETACTIVE);
+    qd::Click(Control(page, IDC_WEB_PAGE));
+    ASSERT_EQ(qd::ShellRequests().size(), 2u);
+    EXPECT_EQ(qd::ShellRequests()[1].file, u"http://[fe80::6]/");
 }
 
 TEST_F(ConfigurePageTest, RefreshTakesTheDevicesOptionsButNeverItsMemory) {
