@@ -10,3 +10,5 @@ QD_EXPORT INT_PTR CALLBACK Prc_DocOverlayProc(HWND window, UINT message, WPARAM 
                                               LPARAM lParam);
 QD_EXPORT INT_PTR CALLBACK Prc_DocOverlayProc_PS(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam);
+QD_EXPORT INT_PTR CALLBACK Prc_DocPaper1Proc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
