@@ -3,6 +3,7 @@
 #include "basics_paper.h"
 #include "dialog_controls.h"
 
+#include "pages/favourites/easyset_area.h"
 #include "pages/number_text.h"
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
@@ -70,6 +71,7 @@ void BasicsInitDialog(HWND page, LPARAM lParam) {
 }
 
 INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    EasySetAreaProc(page, message, wParam, lParam);
     HandlePrinterFigureButton(kBasicsPageId, page, message, wParam, lParam);
     if (HandlePageHelp(page, kBasicsPageId, message, wParam, lParam))
         return TRUE;

@@ -52,10 +52,6 @@ void CheckRadioPair(HWND dialog, int first, int second, bool firstChecked) {
     SetChecked(dialog, second, !firstChecked);
 }
 
-void FocusControl(HWND dialog, int control) {
-    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, control)), 1);
-}
-
 void RepaintControl(HWND dialog, int control) {
     InvalidateRect(GetDlgItem(dialog, control), nullptr, TRUE);
 }

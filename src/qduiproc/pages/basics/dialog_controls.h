@@ -2,8 +2,11 @@
 // numbers in edits beside their spins, check boxes and radio pairs, focus and repainting.
 #pragma once
 
-#include <windows.h>
+// FocusControl, shared with the favourites dialogs.
+#include "pages/favourites/favourite_dialog_frame.h"
+
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cstdint>
 
@@ -23,8 +26,6 @@ void SetChecked(HWND dialog, int button, bool checked);
 // Checks the first button of the pair and clears the second, or the reverse.
 void CheckRadioPair(HWND dialog, int first, int second, bool firstChecked);
 
-// Moves the focus to the control as the dialog manager does.
-void FocusControl(HWND dialog, int control);
 void RepaintControl(HWND dialog, int control);
 // Ends a sub-dialog; the dialog forgets its context first, so that the notices its controls
 // send while it closes change no settings.
