@@ -124,6 +124,20 @@ TEST_F(BasicsPageTest, LeavingThePageCorrectsZoomAndCopies) {
     }
 }
 
+TEST_F(BasicsPageTest, LeftEditsShowTheDefaultOrTheNearerBound) {
+    host.settings.Zoom = 0;
+    host.settings.Copies = 4;
+    HWND page = Open();
+    ASSERT_TRUE(qd::TypeText(Control(page, IDC_COPIES), u""));
+    SetDlgItemTextW(page, IDC_COPIES, u"abc");
+    ASSERT_TRUE(qd::TypeText(Control(page, IDC_ZOOM), u"999"));
+    EXPECT_EQ(EditText(page, IDC_COPIES), u"1") << "the default copies";
+    EXPECT_EQ(uint16_t{host.settings.Copies}, 1);
+    ASSERT_TRUE(qd::TypeText(Control(page, IDC_COPIES), u"2"));
+    EXPECT_EQ(EditText(page, IDC_ZOOM), u"400");
+    EXPECT_EQ(host.settings.ZoomNum, 400);
+}
+
 TEST_F(BasicsPageTest, NoStoreJobMethodKeepsThePage) {
     HWND page = Open();
     SendDlgItemMessageW(page, IDC_STORE_JOB, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
