@@ -181,5 +181,32 @@ TEST_F(CustomSizeTest, ChosenOnThePageTheUserPaperBecomesThePaper) {
     EXPECT_EQ(LastDriverSelection(kForm), 2) << "the driver's last form";
 }
 
+TEST_F(CustomSizeTest, RefusedUserOutputSizeKeepsTheOldSizeInBothUnits) {
+    UseRules(
+        R"([{"kind": "conflict", "target": {"feature": "OutPaperSize", "option": "OutUserPaper"},
+                  "when": "Collate == CollateON", "actions": [{"conflict": 2}]}])");
+    host.settings.Collate = 1;
+    host.settings.OutPaperSize = kPaperUser;
+    host.settings.OutUserPaper_Unit = 0;
+    host.settings.OutUserPaper_Width = 1500;
+    host.settings.OutUserPaper_Length = 2000;
+    host.settings.OutUserPaper_WidthInch = 591;
+    host.settings.OutUserPaper_LengthInch = 787;
+    qd::OnModalDialog(IDD_QDIMG_CUSTOM_SIZE, [](HWND dialog) {
+        qd::TypeText(GetDlgItem(dialog, IDC_CUSTOM_WIDTH), u"250");
+        qd::Click(GetDlgItem(dialog, IDOK));
+    });
+    HWND page = Open();
+    // The person chooses "User defined Paper" again, which the list reports as a new choice.
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_OUTPUT_SIZE, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(Control(page, IDC_OUTPUT_SIZE)));
+    EXPECT_FALSE(qd::MessageBoxesShown().empty()) << "the conflict is reported";
+    EXPECT_EQ(host.settings.OutPaperSize, kPaperUser);
+    EXPECT_EQ(host.settings.OutUserPaper_Width, 1500);
+    EXPECT_EQ(host.settings.OutUserPaper_WidthInch, 591);
+    EXPECT_EQ(host.settings.OutUserPaper_Length, 2000);
+    EXPECT_EQ(host.settings.OutUserPaper_LengthInch, 787);
+}
+
 } // namespace
 } // namespace qdtest
