@@ -269,6 +269,21 @@ TEST_F(BasicsPageTest, ApplyCallsThePlugInAndDestroyFreesThePaperList) {
     EXPECT_EQ(CurrentPaperList(), nullptr);
 }
 
+TEST_F(BasicsPageTest, TwoPagesKeepTheirOwnPaperLists) {
+    HWND first = Open();
+    PaperListEntry* firstList = CurrentPaperList();
+    HWND second = Open();
+    PaperListEntry* secondList = CurrentPaperList();
+    EXPECT_NE(secondList, firstList);
+    DestroyWindow(first);
+    EXPECT_EQ(CurrentPaperList(), secondList) << "the first page frees only its own list";
+    Notify(second, PSN_SETACTIVE);
+    EXPECT_EQ(IndexOfData(second, IDC_PAPER_SIZE, kPaperUser),
+              SendDlgItemMessageW(second, IDC_PAPER_SIZE, CB_GETCOUNT, 0, 0) - 1);
+    DestroyWindow(second);
+    EXPECT_EQ(CurrentPaperList(), nullptr);
+}
+
 TEST_F(BasicsPageTest, WithoutPermissionTheControlsStayDisabled) {
     host.sheet.dwFlags |= DM_NOPERMISSION;
     HWND page = Open();
