@@ -20,3 +20,5 @@ QD_EXPORT INT_PTR CALLBACK Prc_PrnDeviceOptionProc(HWND window, UINT message, WP
                                                    LPARAM lParam);
 QD_EXPORT INT_PTR CALLBACK Prc_PrnSettingsProc(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam);
+QD_EXPORT INT_PTR CALLBACK Prc_DocPaper1Proc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
