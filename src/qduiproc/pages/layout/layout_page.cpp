@@ -99,6 +99,8 @@ INT_PTR Commanded(HWND page, WORD control, WORD code) {
     switch (control) {
     case IDC_DEFAULT:
         return LayoutDefault(page, Tooltip);
+    case IDC_NUP_STYLE:
+        return StyleClicked(page);
     case IDC_ROTATE_180:
     case IDC_CENTER_ERASE:
         return CheckChanged(page, Tooltip, control);
