@@ -226,9 +226,12 @@ BOOL HandleControlHelp(const HelpPair* pairs, UINT message, WPARAM wParam, LPARA
 BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam) {
     if (HandleControlHelp(HelpContextPairs(templateId), message, wParam, lParam))
         return TRUE;
-    if (message != WM_NOTIFY ||
-        reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
-        return FALSE;
-    ShowHelp(page, HELP_CONTEXT, PageHelpContext(templateId));
-    return TRUE;
+    switch (message) {
+    case WM_NOTIFY:
+        if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
+            return FALSE;
+        ShowHelp(page, HELP_CONTEXT, PageHelpContext(templateId));
+        return TRUE;
+    }
+    return FALSE;
 }

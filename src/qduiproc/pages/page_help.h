@@ -21,9 +21,8 @@ const HelpPair* HelpContextPairs(int templateId);
 // Opens the help file beside this library with WinHelpW; nothing is reported.
 void ShowHelp(HWND window, UINT command, ULONG_PTR data);
 
-// The help requests on controls: WM_HELP (for the control asked about) and WM_CONTEXTMENU
-// (for the window in wParam), with the {control, context} pairs of the page or sub-dialog.
-// TRUE when the message was one of them.
+// Help on a window's controls: WM_HELP (for the control asked about) and WM_CONTEXTMENU
+// (for the window in wParam) with the window's pairs. TRUE when the message was one of them.
 BOOL HandleControlHelp(const HelpPair* pairs, UINT message, WPARAM wParam, LPARAM lParam);
 // The help requests of a page: WM_HELP (for the control asked about), WM_CONTEXTMENU (for
 // the window in wParam) and PSN_HELP. TRUE when the message was one of them.
