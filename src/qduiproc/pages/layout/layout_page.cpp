@@ -6,6 +6,7 @@
 #include "layout_lists.h"
 #include "layout_reads.h"
 
+#include "pages/favourites/easyset_area.h"
 #include "pages/page_frame.h"
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
@@ -119,6 +120,7 @@ INT_PTR Drawn(HWND page, const DRAWITEMSTRUCT* item) {
 } // namespace
 
 INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    EasySetAreaProc(page, message, wParam, lParam);
     HandlePrinterFigureButton(IDD_LAYOUT, page, message, wParam, lParam);
     if (HandlePageHelp(page, IDD_LAYOUT, message, wParam, lParam))
         return TRUE;
