@@ -5,6 +5,7 @@
 
 #include "constraints/hint_areas.h"
 
+#include <common/layout_picture_ids.h>
 #include <common/nup_style_dialog_ids.h>
 #include <gmock/gmock.h>
 #include <common/picture_library_ids.h>
@@ -124,6 +125,29 @@ TEST_F(NupStyleDialogTest, ARefusedChangeKeepsTheLayout) {
     }));
     EXPECT_EQ(host.settings.Nup, 2);
     EXPECT_EQ(qd::MessageBoxesShown().size(), 1u);
+}
+
+TEST_F(NupStyleDialogTest, EachOrderShowsTheCellOfItsSheet) {
+    struct Case {
+        uint8_t orientation, nup;
+        int32_t order;
+        LONG cell;
+    };
+    for (Case c : {Case{kOrientationPortrait, 1, 1, 3}, Case{kOrientationPortrait, 2, 5, 8},
+                   Case{kOrientationLandscape, 2, 5, 9}, Case{kOrientationLandscape, 3, 4, 4}}) {
+        host.settings.Orientation = c.orientation;
+        host.settings.Nup = c.nup;
+        HWND page = Open();
+        ASSERT_TRUE(RunStyle(page, [&](HWND dialog) {
+            using Cells = std::vector<std::pair<WORD, LONG>>;
+            EXPECT_EQ(
+                DrawnCells(dialog, IDC_STYLE_ORDER, c.order),
+                (Cells{{IDB_QDIMG_ORDER_STRIP_MASK, c.cell}, {IDB_QDIMG_ORDER_STRIP, c.cell}}))
+                << "N-up " << int(c.nup) << ", order " << c.order;
+            Press(dialog, IDCANCEL);
+        }));
+        DestroyWindow(page);
+    }
 }
 
 TEST_F(NupStyleDialogTest, HelpOpensTheDialogsContext) {
