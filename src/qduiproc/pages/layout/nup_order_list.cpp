@@ -24,11 +24,6 @@ int ListClass(const DocSettings& settings) {
     return orderClass < 0 ? 0 : orderClass;
 }
 
-const OptionEntry* OrderRows() {
-    NamedOptionRows* table = FindNamedOptionTable("NupStyle");
-    return table ? table->rows : nullptr;
-}
-
 // Whether the sheet's pages are placed in the upright pattern of their corner pictures:
 // portrait 4, 9 or 16 pages, or landscape 6 pages.
 bool UprightCorners(const DocSettings& settings) {
@@ -64,7 +59,7 @@ void FillOrderList(HWND list, DocSettings& settings) {
     ResetComboList(list, kItemHeight);
     OrderRange range = kOrdersOfClass[ListClass(settings)];
     for (int32_t id = range.first; id < range.first + range.count; ++id)
-        if (const OptionEntry* row = FindOptionRow(OrderRows(), id))
+        if (const OptionEntry* row = FindOptionRow(NamedRows("NupStyle"), id))
             AddComboItem(list, row->name, id, kItemHeight);
     if (SelectComboValue(list, settings.NupStyle))
         return;
@@ -90,7 +85,7 @@ uint8_t DefaultOrderOf(const DocSettings& settings) {
 
 void DrawOrderItem(const DRAWITEMSTRUCT* item, const DocSettings& settings) {
     int32_t id = static_cast<int32_t>(item->itemData);
-    const OptionEntry* row = FindOptionRow(OrderRows(), id);
+    const OptionEntry* row = FindOptionRow(NamedRows("NupStyle"), id);
     DrawStripListItem(item, IDB_QDIMG_ORDER_STRIP, IDB_QDIMG_ORDER_STRIP_MASK,
                       OrderCell(settings, id), row ? row->name : nullptr);
 }
