@@ -12,3 +12,7 @@ QD_EXPORT INT_PTR CALLBACK Prc_DocOverlayProc(HWND window, UINT message, WPARAM 
                                               LPARAM lParam);
 QD_EXPORT INT_PTR CALLBACK Prc_DocOverlayProc_PS(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam);
+QD_EXPORT INT_PTR CALLBACK Prc_DocQualityProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
+QD_EXPORT INT_PTR CALLBACK Prc_DocWMarkProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
