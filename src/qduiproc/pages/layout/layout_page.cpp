@@ -11,6 +11,7 @@
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
 #include "pages/status_line.h"
+#include "preview/summary/summary_panel.h"
 #include "preview/view_toggle.h"
 #include "settings/layout_fixups.h"
 
@@ -110,6 +111,10 @@ INT_PTR Commanded(HWND page, WORD control, WORD code) {
 }
 
 INT_PTR Drawn(HWND page, const DRAWITEMSTRUCT* item) {
+    if (item->CtlID == IDC_SUMMARY_PANE) {
+        PaintSummaryIcons(item->hDC, item->rcItem, page, Tooltip);
+        return TRUE;
+    }
     if (DrawFrameItem(page, IDD_LAYOUT, item))
         return TRUE;
     DocSettings none{};

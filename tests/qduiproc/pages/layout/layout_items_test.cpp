@@ -3,7 +3,9 @@
 #include "layout_fixture.h"
 
 #include <common/layout_picture_ids.h>
+#include <common/picture_library_ids.h>
 #include <page_control_ids.h>
+#include <qd/gdi_control.h>
 
 namespace qdtest {
 namespace {
@@ -56,6 +58,21 @@ TEST_F(LayoutPageTest, ABookletTheRulesExcludeShowsItsOwnPicture) {
     HWND page = Open();
     EXPECT_EQ(DrawnCells(page, IDC_NUP, kNupBooklet),
               (Cells{{IDB_QDIMG_NUP_STRIP_MASK, 14}, {IDB_QDIMG_NUP_STRIP, 14}}));
+}
+
+TEST_F(LayoutPageTest, TheSummaryPaneShowsTheSettingsIcons) {
+    HWND page = Open();
+    qd::ClearDrawJournal();
+    InvalidateRect(Control(page, IDC_SUMMARY_PANE), nullptr, FALSE);
+    qd::Paint(page);
+    int icons = 0;
+    for (const qd::DrawRecord& record : qd::DrawJournal())
+        if ((record.sourceId >= IDB_QDIMG_SUMMARY_FIRST &&
+             record.sourceId <= IDB_QDIMG_SUMMARY_LAST) ||
+            (record.sourceId >= IDB_QDIMG_SUMMARY2_FIRST &&
+             record.sourceId <= IDB_QDIMG_SUMMARY2_LAST))
+            ++icons;
+    EXPECT_GT(icons, 0);
 }
 
 } // namespace
