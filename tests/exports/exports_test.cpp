@@ -28,7 +28,7 @@ const Deliverable kDeliverables[] = {
       "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
       "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
       "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"},
-     {"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocCoverPageProc", "Prc_DocWMarkProc",
+     {"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocWMarkProc",
       "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc"}},
     {"QDDEVPRC.DLL",
      {"DrawPrinterView", "MIB_IsAccessOK", "MIB_IsModelOK", "MIB_OptionRequest",
