@@ -209,7 +209,7 @@ void ShowHelp(HWND window, UINT command, ULONG_PTR data) {
     WinHelpW(window, path, command, data);
 }
 
-BOOL HandleControlHelp(UINT message, WPARAM wParam, LPARAM lParam, const HelpPair* pairs) {
+BOOL HandleControlHelp(const HelpPair* pairs, UINT message, WPARAM wParam, LPARAM lParam) {
     auto data = reinterpret_cast<ULONG_PTR>(pairs);
     switch (message) {
     case WM_HELP:
@@ -224,11 +224,14 @@ BOOL HandleControlHelp(UINT message, WPARAM wParam, LPARAM lParam, const HelpPai
 }
 
 BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (HandleControlHelp(message, wParam, lParam, HelpContextPairs(templateId)))
+    if (HandleControlHelp(HelpContextPairs(templateId), message, wParam, lParam))
         return TRUE;
-    if (message != WM_NOTIFY ||
-        reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
-        return FALSE;
-    ShowHelp(page, HELP_CONTEXT, PageHelpContext(templateId));
-    return TRUE;
+    switch (message) {
+    case WM_NOTIFY:
+        if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
+            return FALSE;
+        ShowHelp(page, HELP_CONTEXT, PageHelpContext(templateId));
+        return TRUE;
+    }
+    return FALSE;
 }

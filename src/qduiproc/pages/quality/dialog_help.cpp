@@ -2,7 +2,7 @@
 
 BOOL HandleDialogHelp(HWND dialog, const DialogHelp& help, UINT message, WPARAM wParam,
                       LPARAM lParam) {
-    if (HandleControlHelp(message, wParam, lParam, help.pairs))
+    if (HandleControlHelp(help.pairs, message, wParam, lParam))
         return TRUE;
     if (message != WM_COMMAND || LOWORD(wParam) != IDHELP)
         return FALSE;
