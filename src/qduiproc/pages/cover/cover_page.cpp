@@ -34,6 +34,10 @@ constexpr int32_t kHiddenCoverRows[] = {3, 4};
 
 HWND Tooltip = nullptr;
 
+HWND CoverTooltip() {
+    return Tooltip;
+}
+
 int ItemHeight(const CoverList& list) {
     return list.kind == CoverListKind::Cover ? kCoverItemHeight : kTrayItemHeight;
 }
@@ -184,7 +188,7 @@ INT_PTR MeasureItem(MEASUREITEMSTRUCT* item) {
 } // namespace
 
 INT_PTR CALLBACK Prc_DocCoverPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    static constexpr DocumentPageProcs kProcs = {IDD_COVER_PAGE, InitDialog,  Notified,
-                                                 DrawItem,       MeasureItem, Command};
+    static constexpr DocumentPageProcs kProcs = {IDD_COVER_PAGE, InitDialog, Notified,    DrawItem,
+                                                 MeasureItem,    Command,    CoverTooltip};
     return RouteDocumentPageMessage(kProcs, page, message, wParam, lParam);
 }

@@ -1,14 +1,28 @@
 #include "document_page_messages.h"
 
+#include "pages/favourites/easyset_area.h"
 #include "pages/page_frame.h"
 #include "pages/page_help.h"
 #include "preview/picture_panel.h"
+#include "preview/summary/summary_panel.h"
 #include "preview/view_toggle.h"
 
 #include <page_control_ids.h>
 
+namespace {
+
+INT_PTR DrawItem(const DocumentPageProcs& procs, HWND page, const DRAWITEMSTRUCT* item) {
+    if (item->CtlID != IDC_SUMMARY_PANE)
+        return procs.drawItem(page, item);
+    PaintSummaryIcons(item->hDC, item->rcItem, page, procs.tooltip());
+    return TRUE;
+}
+
+} // namespace
+
 INT_PTR RouteDocumentPageMessage(const DocumentPageProcs& procs, HWND page, UINT message,
                                  WPARAM wParam, LPARAM lParam) {
+    EasySetAreaProc(page, message, wParam, lParam);
     HandlePrinterFigureButton(procs.templateId, page, message, wParam, lParam);
     if (HandlePageHelp(page, procs.templateId, message, wParam, lParam))
         return 0;
@@ -19,7 +33,7 @@ INT_PTR RouteDocumentPageMessage(const DocumentPageProcs& procs, HWND page, UINT
     case WM_NOTIFY:
         return procs.notified(page, reinterpret_cast<const NMHDR*>(lParam));
     case WM_DRAWITEM:
-        return procs.drawItem(page, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return DrawItem(procs, page, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_MEASUREITEM:
         return procs.measureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_COMMAND:

@@ -1,6 +1,6 @@
-// The message routing shared by the Quality and Cover Page pages: the printer figure button
-// and help first, then the page's own handlers; commands only once the page has its context.
-// Also the end of their Default buttons.
+// The message routing shared by the Quality and Cover Page pages: the favourites row, the
+// printer figure button and help first, then the summary pane and the page's own handlers;
+// commands only once the page has its context. Also the end of their Default buttons.
 #pragma once
 
 #include "pages/page_context.h"
@@ -12,6 +12,7 @@ struct DocumentPageProcs {
     INT_PTR (*drawItem)(HWND page, const DRAWITEMSTRUCT* item);
     INT_PTR (*measureItem)(MEASUREITEMSTRUCT* item);
     INT_PTR (*command)(HWND page, int control, int code);
+    HWND (*tooltip)(); // the page's tooltip window, for the summary pane's tips
 };
 
 // The page procedure's answer to the message.

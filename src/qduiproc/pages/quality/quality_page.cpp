@@ -114,7 +114,7 @@ HWND QualityTooltip() {
 }
 
 INT_PTR CALLBACK Prc_DocQualityProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    static constexpr DocumentPageProcs kProcs = {IDD_QUALITY, InitDialog,  Notified,
-                                                 DrawItem,    MeasureItem, Command};
+    static constexpr DocumentPageProcs kProcs = {IDD_QUALITY, InitDialog, Notified,      DrawItem,
+                                                 MeasureItem, Command,    QualityTooltip};
     return RouteDocumentPageMessage(kProcs, page, message, wParam, lParam);
 }
