@@ -28,7 +28,7 @@ const Deliverable kDeliverables[] = {
       "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
       "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
       "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"},
-     {"Prc_DocCoverPageProc"}},
+     {}},
     {"QDDEVPRC.DLL",
      {"DrawPrinterView", "MIB_IsAccessOK", "MIB_IsModelOK", "MIB_OptionRequest",
       "MIB_MrkSupRequest", "MIB_OverlayRequest", "MIB_FreeOverlayInfo", "MIB_ProfileRequest",
