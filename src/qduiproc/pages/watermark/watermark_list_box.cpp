@@ -108,18 +108,9 @@ int SelectedWatermarkRow(HWND page) {
     return static_cast<int>(SendDlgItemMessageW(page, IDC_WATERMARK_LIST, LB_GETCURSEL, 0, 0));
 }
 
-int FindWatermarkRow(HWND page, const WCHAR* name) {
-    HWND list = GetDlgItem(page, IDC_WATERMARK_LIST);
-    auto rows = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int row = 1; row < rows; ++row) {
-        if (SendMessageW(list, LB_GETTEXTLEN, row, 0) >= static_cast<LRESULT>(kNameChars))
-            continue;
-        WCHAR text[kNameChars] = {};
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
-        if (lstrcmpiW(text, name) == 0)
-            return row;
-    }
-    return 0;
+WatermarkRow WatermarkRowAt(HWND page, int row) {
+    return WatermarkRowOf(
+        SendDlgItemMessageW(page, IDC_WATERMARK_LIST, LB_GETITEMDATA, static_cast<WPARAM>(row), 0));
 }
 
 void DrawWatermarkListItem(const DRAWITEMSTRUCT* item) {

@@ -23,8 +23,8 @@ void FillWatermarkList(HWND page, const PageContext* context);
 void SelectWatermarkRow(HWND page, DocSettings* settings);
 // The selected row, -1 when none.
 int SelectedWatermarkRow(HWND page);
-// The row whose name equals the name, in any letter case; 0 when none does.
-int FindWatermarkRow(HWND page, const WCHAR* name);
+// What row `row` of the list stands for.
+WatermarkRow WatermarkRowAt(HWND page, int row);
 
 // WM_DRAWITEM of the list: the name in the colour of the row's state, shared rows behind
 // their mark.

@@ -24,6 +24,11 @@ uint32_t TakeRead(WatermarkRecord* read, DWORD readCount, uint32_t room, Waterma
     return taken;
 }
 
+void PagePrinterName(const PageContext* context, WCHAR (&name)[kPrinterNameChars]) {
+    name[0] = 0;
+    GetPrinterName(GetPrinterHandle(context), name, kPrinterNameChars);
+}
+
 } // namespace
 
 WatermarkList SharedWatermarkList(UiWorkArea* work) {
@@ -40,14 +45,17 @@ WatermarkList WatermarkListOf(UiWorkArea* work, uint32_t kind) {
     return kind == kWatermarkShared ? SharedWatermarkList(work) : PersonalWatermarkList(work);
 }
 
-void PagePrinterName(const PageContext* context, WCHAR (&name)[kPrinterNameChars]) {
-    name[0] = 0;
-    GetPrinterName(GetPrinterHandle(context), name, kPrinterNameChars);
+bool AdministersPagePrinter(const PageContext* context) {
+    WCHAR printerName[kPrinterNameChars];
+    PagePrinterName(context, printerName);
+    return HasPrinterAdminAccess(printerName);
 }
 
-void LoadWatermarkLists(UiWorkArea* work, HANDLE printer, const WCHAR* printerName) {
+void LoadWatermarkLists(UiWorkArea* work, const PageContext* context) {
+    WCHAR printerName[kPrinterNameChars];
+    PagePrinterName(context, printerName);
     WatermarkRecord* read = nullptr;
-    DWORD count = ReadSharedWatermarks(printer, &read);
+    DWORD count = ReadSharedWatermarks(GetPrinterHandle(context), &read);
     work->SharedWatermarkCount =
         TakeRead(read, count, kSharedWatermarksMax, &work->SharedWatermarks);
     read = nullptr;
@@ -83,7 +91,9 @@ bool RemoveWatermark(const WatermarkList& list, uint32_t index) {
     return true;
 }
 
-BOOL SaveWatermarkList(const WatermarkList& list, const WCHAR* printerName) {
+BOOL SaveWatermarkList(const WatermarkList& list, const PageContext* context) {
+    WCHAR printerName[kPrinterNameChars];
+    PagePrinterName(context, printerName);
     if (list.kind == kWatermarkShared)
         return WriteSharedWatermarks(printerName, list.records, list.Count());
     return WriteUserWatermarks(kWatermarkMaker, printerName, list.records, list.Count());

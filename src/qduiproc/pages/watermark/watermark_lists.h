@@ -34,12 +34,12 @@ WatermarkList PersonalWatermarkList(UiWorkArea* work);
 // The list of a kind (kWatermarkShared or kWatermarkPersonal).
 WatermarkList WatermarkListOf(UiWorkArea* work, uint32_t kind);
 
-// The printer's name of the page's printer; empty when it cannot be read.
-void PagePrinterName(const PageContext* context, WCHAR (&name)[kPrinterNameChars]);
+// Whether the user may administer the page's printer, and so write its shared list.
+bool AdministersPagePrinter(const PageContext* context);
 
-// Reads both lists into new zeroed blocks: at most 30 shared and 20 personal records. A list
-// that cannot be read or a block that cannot be had stays empty.
-void LoadWatermarkLists(UiWorkArea* work, HANDLE printer, const WCHAR* printerName);
+// Reads both lists of the page's printer into new zeroed blocks: at most 30 shared and 20
+// personal records. A list that cannot be read or a block that cannot be had stays empty.
+void LoadWatermarkLists(UiWorkArea* work, const PageContext* context);
 // Frees both blocks and clears their counts and pointers.
 void FreeWatermarkLists(UiWorkArea* work);
 
@@ -47,8 +47,8 @@ void FreeWatermarkLists(UiWorkArea* work);
 bool AppendWatermark(const WatermarkList& list, const WatermarkRecord& record);
 // Takes record `index` out, the following ones moving up; false for an index past the list.
 bool RemoveWatermark(const WatermarkList& list, uint32_t index);
-// Writes the whole list back to where it came from; the store's answer.
-BOOL SaveWatermarkList(const WatermarkList& list, const WCHAR* printerName);
+// Writes the whole list back to where it came from, for the page's printer; the store's answer.
+BOOL SaveWatermarkList(const WatermarkList& list, const PageContext* context);
 
 // The record of a new watermark and of the "none" row: no name or text, the default face,
 // regular, 72 points, red, upright, centred, no frame.

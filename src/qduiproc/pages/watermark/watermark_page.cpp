@@ -4,9 +4,11 @@
 #include "watermark_list_box.h"
 #include "watermark_page_steps.h"
 
+#include "pages/favourites/easyset_area.h"
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
 #include "pages/status_line.h"
+#include "preview/summary/summary_panel.h"
 #include "preview/view_toggle.h"
 #include "preview/watermark/watermark_preview.h"
 #include "settings/paper_area.h"
@@ -16,15 +18,13 @@
 
 namespace {
 
-constexpr int kWhite = RGB(255, 255, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 INT_PTR InitWatermarkPage(HWND page, LPARAM lParam) {
     PageContext* context =
         BeginPageInit(page, lParam, WatermarkPageFrame(), &WatermarkPageTooltip());
     if (UiWorkArea* work = GetUiWorkArea(context)) {
-        WCHAR printerName[kPrinterNameChars];
-        PagePrinterName(context, printerName);
-        LoadWatermarkLists(work, GetPrinterHandle(context), printerName);
+        LoadWatermarkLists(work, context);
         for (COLORREF& colour : work->CustomColors)
             colour = kWhite;
         work->Preview = CreateWatermarkPreview();
@@ -65,8 +65,7 @@ bool TakeSelectedWatermark(HWND page, const WatermarkPageRecords& records) {
     DocSettings& settings = *records.settings;
     if (row == settings.Watermark)
         return true;
-    LPARAM data = SendDlgItemMessageW(page, IDC_WATERMARK_LIST, LB_GETITEMDATA, row, 0);
-    WatermarkRow chosen = WatermarkRowOf(data);
+    WatermarkRow chosen = WatermarkRowAt(page, row);
     if (chosen.kind == 0) {
         FillNewWatermark(&settings.WatermarkRecord);
     } else if (const WatermarkRecord* record = WatermarkRowRecord(records.work, chosen)) {
@@ -143,6 +142,10 @@ INT_PTR WatermarkCommand(HWND page, WPARAM wParam) {
     case IDC_WM_FIRST_PAGE:
     case IDC_WM_REPEAT:
         return WatermarkOptionChanged(page, control);
+    case IDC_WM_ADD:
+        return AddWatermark(page);
+    case IDC_WM_EDIT:
+        return EditWatermark(page);
     case IDC_WM_DELETE:
         return DeleteWatermark(page);
     case IDC_WATERMARK_LIST:
@@ -167,6 +170,10 @@ INT_PTR WatermarkNotice(HWND page, const NMHDR* notice) {
 INT_PTR DrawWatermarkItem(HWND page, const DRAWITEMSTRUCT* item) {
     if (DrawFrameItem(page, IDD_WATERMARK, item))
         return 1;
+    if (item->CtlID == IDC_SUMMARY_PANE) {
+        PaintSummaryIcons(item->hDC, item->rcItem, page, WatermarkPageTooltip());
+        return 1;
+    }
     if (item->CtlID != IDC_WATERMARK_LIST)
         return 0;
     DrawWatermarkListItem(item);
@@ -185,6 +192,7 @@ void DestroyWatermarkPage(HWND page) {
 } // namespace
 
 INT_PTR CALLBACK Prc_DocWMarkProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    EasySetAreaProc(page, message, wParam, lParam);
     HandlePrinterFigureButton(IDD_WATERMARK, page, message, wParam, lParam);
     if (HandlePageHelp(page, IDD_WATERMARK, message, wParam, lParam))
         return TRUE;

@@ -4,7 +4,6 @@
 
 #include "pages/page_frame.h"
 #include "preview/watermark/watermark_preview.h"
-#include "stores/printer_name.h"
 
 #include <page_control_ids.h>
 #include <page_template_ids.h>
@@ -67,16 +66,14 @@ void UpdateWatermarkButtons(HWND page, const WatermarkPageRecords& records) {
     bool chosen = records.settings->Watermark != 0;
     for (int option : {IDC_WM_TRANSPARENT, IDC_WM_FIRST_PAGE, IDC_WM_REPEAT})
         Enable(page, option, chosen);
-    WCHAR printerName[kPrinterNameChars];
-    PagePrinterName(records.context, printerName);
-    bool administrator = HasPrinterAdminAccess(printerName);
+    bool administrator = AdministersPagePrinter(records.context);
     bool sharedFull = SharedWatermarkList(records.work).Full();
     bool personalFull = PersonalWatermarkList(records.work).Full();
     Enable(page, IDC_WM_ADD, administrator ? !(sharedFull && personalFull) : !personalFull);
     int listRow = SelectedWatermarkRow(page);
     Enable(page, IDC_WM_EDIT, listRow > 0);
-    LPARAM data = SendDlgItemMessageW(page, IDC_WATERMARK_LIST, LB_GETITEMDATA, listRow, 0);
-    Enable(page, IDC_WM_DELETE, MayDelete(WatermarkRowOf(data), listRow, records, administrator));
+    Enable(page, IDC_WM_DELETE,
+           MayDelete(WatermarkRowAt(page, listRow), listRow, records, administrator));
 }
 
 void ShowChosenWatermark(HWND page, const WatermarkPageRecords& records) {

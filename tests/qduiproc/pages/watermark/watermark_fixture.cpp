@@ -16,7 +16,7 @@ namespace {
 constexpr char16_t kDriver[] = u"T610 PostScript";
 constexpr char16_t kMaker[] = u"BRELIX QUENTAR";
 
-std::vector<std::u16string> Names(const WatermarkRecord* records, DWORD count) {
+std::vector<std::u16string> NamesOf(const WatermarkRecord* records, DWORD count) {
     std::vector<std::u16string> names;
     for (DWORD i = 0; i < count; ++i)
         names.emplace_back(records[i].Name);
@@ -25,6 +25,14 @@ std::vector<std::u16string> Names(const WatermarkRecord* records, DWORD count) {
 }
 
 } // namespace
+
+const Names kBuiltIns = {u"CONFIDENTIAL", u"TOP SECRET", u"COPY",
+                         u"DO NOT COPY",  u"DRAFT",      u"FINAL"};
+
+Names With(Names names, const Names& more) {
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
 
 void WatermarkPageTest::SetUp() {
     PageTest::SetUp();
@@ -88,13 +96,13 @@ void WatermarkPageTest::StorePersonal(const std::vector<WatermarkRecord>& record
 std::vector<std::u16string> WatermarkPageTest::SharedNames() {
     WatermarkRecord* list = nullptr;
     DWORD count = ReadSharedWatermarks(printer, &list);
-    return Names(list, count);
+    return NamesOf(list, count);
 }
 
 std::vector<std::u16string> WatermarkPageTest::PersonalNames() {
     WatermarkRecord* list = nullptr;
     DWORD count = ReadUserWatermarks(kMaker, printerName.c_str(), &list);
-    return Names(list, count);
+    return NamesOf(list, count);
 }
 
 std::vector<WatermarkRecord> WatermarkPageTest::BuiltInsAnd(size_t extra) {
@@ -110,6 +118,18 @@ std::vector<WatermarkRecord> WatermarkPageTest::BuiltInsAnd(size_t extra) {
 HWND WatermarkPageTest::Open() {
     page = OpenPage(IDD_WATERMARK, Prc_DocWMarkProc);
     return page;
+}
+
+HWND WatermarkPageTest::OpenWithLists(size_t extraShared, size_t personal, bool administrator,
+                                      int row) {
+    StoreShared(BuiltInsAnd(extraShared));
+    std::vector<WatermarkRecord> records;
+    for (size_t i = 0; i < personal; ++i)
+        records.push_back(Mark(u"P" + std::u16string(1, char16_t(u'A' + i))));
+    StorePersonal(records);
+    qd::SetPrinterAdministrator(administrator);
+    host.settings.Watermark = static_cast<uint16_t>(row);
+    return Open();
 }
 
 std::vector<std::u16string> WatermarkPageTest::Rows() {

@@ -11,6 +11,13 @@
 
 namespace qdtest {
 
+using Names = std::vector<std::u16string>;
+
+// The names of the built-in watermarks.
+extern const Names kBuiltIns;
+// The names followed by more.
+Names With(Names names, const Names& more);
+
 class WatermarkPageTest : public PageTest {
 protected:
     void SetUp() override;
@@ -28,6 +35,9 @@ protected:
     std::vector<WatermarkRecord> BuiltInsAnd(size_t extra);
 
     HWND Open();
+    // Opens the page on the built-ins and `extraShared` more shared watermarks and
+    // `personal` personal ones, for an administrator or not, with row `row` chosen.
+    HWND OpenWithLists(size_t extraShared, size_t personal, bool administrator, int row);
     // The list's rows as shown.
     std::vector<std::u16string> Rows();
     int Selected();

@@ -4,23 +4,17 @@
 
 #include "settings/watermark_tables.h"
 
+#include <common/picture_library_ids.h>
 #include <page_control_ids.h>
 #include <page_template_ids.h>
+#include <qd/gdi_control.h>
 #include <qd/spooler_control.h>
 #include <qd/user_control.h>
 
+#include <algorithm>
+
 namespace qdtest {
 namespace {
-
-using Names = std::vector<std::u16string>;
-
-const Names kBuiltIns = {u"CONFIDENTIAL", u"TOP SECRET", u"COPY",
-                         u"DO NOT COPY",  u"DRAFT",      u"FINAL"};
-
-Names With(Names names, const Names& more) {
-    names.insert(names.end(), more.begin(), more.end());
-    return names;
-}
 
 TEST_F(WatermarkPageTest, TheListShowsNoneThenSharedThenPersonal) {
     StorePersonal({Mark(u"Mine"), Mark(u"Ours")});
@@ -126,14 +120,7 @@ TEST_F(WatermarkPageTest, ButtonsFollowRightsRoomAndRow) {
              Case{"admin, both full", true, 24, 20, 0, false, false, false},
          }) {
         SCOPED_TRACE(c.what);
-        StoreShared(BuiltInsAnd(c.extraShared));
-        std::vector<WatermarkRecord> personal;
-        for (size_t i = 0; i < c.personal; ++i)
-            personal.push_back(Mark(u"P" + std::u16string(1, char16_t(u'A' + i))));
-        StorePersonal(personal);
-        qd::SetPrinterAdministrator(c.administrator);
-        host.settings.Watermark = static_cast<uint16_t>(c.row);
-        Open();
+        OpenWithLists(c.extraShared, c.personal, c.administrator, c.row);
         EXPECT_EQ(Enabled(IDC_WM_ADD), c.add);
         EXPECT_EQ(Enabled(IDC_WM_EDIT), c.edit);
         EXPECT_EQ(Enabled(IDC_WM_DELETE), c.del);
@@ -204,6 +191,47 @@ TEST_F(WatermarkPageTest, DefaultFillsAShortSharedList) {
     qd::Click(Control(page, IDC_DEFAULT));
     EXPECT_EQ(SharedNames(), kBuiltIns);
     EXPECT_EQ(ChangeCount(page), 0) << "the settings were the defaults already";
+}
+
+TEST_F(WatermarkPageTest, ThePagePaintsThePreviewTheSummaryAndItsList) {
+    StorePersonal({Mark(u"Mine")});
+    Open();
+    qd::ChooseItem(Control(page, IDC_WATERMARK_LIST), 2);
+    qd::ClearDrawJournal();
+    InvalidateRect(page, nullptr, FALSE);
+    qd::Paint(page);
+    bool preview = false, summary = false;
+    std::vector<std::pair<std::u16string, LONG>> rows;
+    size_t marks = 0, sharedRows = 0;
+    for (const qd::DrawRecord& r : qd::DrawJournal()) {
+        preview = preview || (r.call == "ExtTextOutW" && r.text == u"Top Secret");
+        summary = summary || r.window == Control(page, IDC_SUMMARY_PANE);
+        marks += r.call == "BitBlt" && r.sourceId == IDB_QDIMG_SHARED_MARK;
+        if (r.call != "DrawTextW")
+            continue;
+        rows.emplace_back(r.text, r.rect.left);
+        sharedRows += std::count(kBuiltIns.begin(), kBuiltIns.end(), r.text);
+    }
+    EXPECT_GT(sharedRows, 0u);
+    EXPECT_EQ(marks, sharedRows) << "every shared row and no other has the mark";
+    EXPECT_TRUE(preview) << "the chosen watermark in the preview";
+    EXPECT_TRUE(summary);
+    auto left = [&](const std::u16string& name) {
+        for (auto& [text, x] : rows)
+            if (text == name)
+                return x;
+        ADD_FAILURE() << "no row " << std::string(name.begin(), name.end());
+        return LONG{0};
+    };
+    int half = LOWORD(GetDialogBaseUnits()) / 2;
+    EXPECT_EQ(left(u"<None>") + half + 16, left(u"Mine")) << "named rows leave room for the mark";
+    EXPECT_EQ(left(u"DRAFT"), left(u"Mine"));
+}
+
+TEST_F(WatermarkPageTest, TheFavouritesRowIsFilledWithThePage) {
+    Open();
+    EXPECT_GT(SendDlgItemMessageW(page, IDC_EASYSET_LIST, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_NE(host.block.WorkArea.EasySets, nullptr);
 }
 
 TEST_F(WatermarkPageTest, ThePageKeepsItsListsUntilItGoes) {
