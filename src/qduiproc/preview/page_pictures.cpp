@@ -1,5 +1,6 @@
 #include "page_pictures.h"
 
+#include "page_setting/page_preview.h"
 #include "quality/quality_picture.h"
 
 #include <page_template_ids.h>
@@ -15,7 +16,7 @@ struct PagePicture {
 constexpr PagePicture kPagePictures[] = {
     {IDD_QUALITY, [](const PictureRequest& r) { PaintQualityPicture(r.dc, r.item, r.context); }},
     {IDD_WATERMARK, nullptr},
-    {0, nullptr},
+    {0, [](const PictureRequest& r) { PaintPagePreview(r.dc, r.item, r.context); }},
 };
 
 } // namespace
