@@ -354,7 +354,7 @@ TEST_F(PagePreviewTest, FittingKeepsWhatFitsOrOnlyTheEllipsis) {
     EXPECT_EQ(FitTextWithEllipsis(dc, u"", 0, 100), u"...") << "no division by zero";
 }
 
-TEST_F(PagePreviewTest, EveryBitmapAndDcIsFreedAfterAPaint) {
+TEST_F(PagePreviewTest, ThePanelGetsOneCopyAndEveryBitmapAndDcIsFreed) {
     host.settings.Nup = 2;
     host.settings.NupStyle = 4;
     host.settings.BorderLine = 1;
@@ -364,6 +364,11 @@ TEST_F(PagePreviewTest, EveryBitmapAndDcIsFreedAfterAPaint) {
     size_t objects = qd::LiveGdiObjects();
     Paint();
     EXPECT_EQ(qd::LiveGdiObjects(), objects);
+    std::vector<std::string> onPanel;
+    for (const qd::DrawRecord& record : qd::DrawJournal())
+        if (record.dc == surface)
+            onPanel.push_back(record.call);
+    EXPECT_EQ(onPanel, std::vector<std::string>{"BitBlt"}) << "composed off-screen";
 }
 
 } // namespace
