@@ -15,15 +15,9 @@ bool Disabled(const DRAWITEMSTRUCT* item) {
     return item->itemState & ODS_DISABLED;
 }
 
-COLORREF TextColour(const DRAWITEMSTRUCT* item) {
-    if (Selected(item))
-        return GetSysColor(COLOR_HIGHLIGHTTEXT);
-    return GetSysColor(Disabled(item) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
-}
-
 void DrawItemText(const DRAWITEMSTRUCT* item, int x, int y, const WCHAR* text) {
     int oldMode = SetBkMode(item->hDC, TRANSPARENT);
-    COLORREF oldColour = SetTextColor(item->hDC, TextColour(item));
+    COLORREF oldColour = SetTextColor(item->hDC, ItemTextColour(item));
     TextOutW(item->hDC, x, y, text, lstrlenW(text));
     SetTextColor(item->hDC, oldColour);
     SetBkMode(item->hDC, oldMode);
@@ -46,6 +40,12 @@ void BlitStripCell(const DRAWITEMSTRUCT* item, HBITMAP image, HBITMAP mask, int 
 }
 
 } // namespace
+
+COLORREF ItemTextColour(const DRAWITEMSTRUCT* item) {
+    if (Selected(item))
+        return GetSysColor(COLOR_HIGHLIGHTTEXT);
+    return GetSysColor(Disabled(item) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
+}
 
 void FillItemBackground(const DRAWITEMSTRUCT* item, int inflate) {
     bool list = item->CtlType == ODT_LISTBOX;

@@ -9,6 +9,8 @@
 // The item's rectangle, grown by `inflate` on each side, in the colour of its state.
 void FillItemBackground(const DRAWITEMSTRUCT* item, int inflate);
 void DrawItemFocus(const DRAWITEMSTRUCT* item, int inflate);
+// The colour of an item's text in its state: selected, disabled or plain.
+COLORREF ItemTextColour(const DRAWITEMSTRUCT* item);
 // A system icon (0: none) square at the item's top left, then the text (none: no text) in
 // the colour of the item's state, 20 pixels in; a combo's edit part without an icon puts
 // the text at its left edge.

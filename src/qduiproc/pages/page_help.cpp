@@ -209,16 +209,24 @@ void ShowHelp(HWND window, UINT command, ULONG_PTR data) {
     WinHelpW(window, path, command, data);
 }
 
-BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto pairs = reinterpret_cast<ULONG_PTR>(HelpContextPairs(templateId));
+BOOL HandleControlHelp(const HelpPair* pairs, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto data = reinterpret_cast<ULONG_PTR>(pairs);
     switch (message) {
     case WM_HELP:
         ShowHelp(static_cast<HWND>(reinterpret_cast<HELPINFO*>(lParam)->hItemHandle), HELP_WM_HELP,
-                 pairs);
+                 data);
         return TRUE;
     case WM_CONTEXTMENU:
-        ShowHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, pairs);
+        ShowHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, data);
         return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleControlHelp(HelpContextPairs(templateId), message, wParam, lParam))
+        return TRUE;
+    switch (message) {
     case WM_NOTIFY:
         if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_HELP))
             return FALSE;

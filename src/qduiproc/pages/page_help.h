@@ -21,6 +21,9 @@ const HelpPair* HelpContextPairs(int templateId);
 // Opens the help file beside this library with WinHelpW; nothing is reported.
 void ShowHelp(HWND window, UINT command, ULONG_PTR data);
 
+// Help on a window's controls: WM_HELP (for the control asked about) and WM_CONTEXTMENU
+// (for the window in wParam) with the window's pairs. TRUE when the message was one of them.
+BOOL HandleControlHelp(const HelpPair* pairs, UINT message, WPARAM wParam, LPARAM lParam);
 // The help requests of a page: WM_HELP (for the control asked about), WM_CONTEXTMENU (for
 // the window in wParam) and PSN_HELP. TRUE when the message was one of them.
 BOOL HandlePageHelp(HWND page, int templateId, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,9 +4,15 @@
 
 #include <windows.h>
 
+QD_EXPORT INT_PTR CALLBACK Prc_DocPaper2Proc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
 QD_EXPORT INT_PTR CALLBACK Prc_DocVersionProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam);
 QD_EXPORT INT_PTR CALLBACK Prc_DocOverlayProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam);
 QD_EXPORT INT_PTR CALLBACK Prc_DocOverlayProc_PS(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam);
+QD_EXPORT INT_PTR CALLBACK Prc_DocQualityProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
+QD_EXPORT INT_PTR CALLBACK Prc_DocWMarkProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);

@@ -2,6 +2,7 @@
 
 #include "page_context.h"
 
+#include "favourites/easyset_row.h"
 #include "stores/easyset_list.h"
 
 #include <cstring>
@@ -13,4 +14,6 @@ void MarkSettingsUntitled(HWND page, DocSettings* settings) {
     std::memset(settings->EasySetName, 0, sizeof settings->EasySetName);
     settings->EasySetKind = 0;
     work->EasySets->Current = nullptr;
+    SelectCurrentEasySetEntry(page);
+    UpdateEasySetSaveButton(page);
 }

@@ -6,5 +6,6 @@
 #include <windows.h>
 
 // When the page has a context and its sheet a favourites list: clears the favourite's name
-// and kind in the settings and makes no favourite of the list current.
+// and kind in the settings, makes no favourite of the list current, shows the untitled entry
+// in the page's favourites combo and updates its Save button.
 void MarkSettingsUntitled(HWND page, DocSettings* settings);

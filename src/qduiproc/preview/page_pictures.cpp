@@ -2,6 +2,7 @@
 
 #include "page_setting/page_preview.h"
 #include "quality/quality_picture.h"
+#include "watermark/watermark_picture.h"
 
 #include <page_template_ids.h>
 
@@ -15,7 +16,7 @@ struct PagePicture {
 // Each picture joins with its painter; the last row serves every other page.
 constexpr PagePicture kPagePictures[] = {
     {IDD_QUALITY, [](const PictureRequest& r) { PaintQualityPicture(r.dc, r.item, r.context); }},
-    {IDD_WATERMARK, nullptr},
+    {IDD_WATERMARK, PaintWatermarkPicture},
     {0, [](const PictureRequest& r) { PaintPagePreview(r.dc, r.item, r.context); }},
 };
 

@@ -1,6 +1,6 @@
 #include "preview_layers.h"
 
-#include <cmath>
+#include "preview/watermark/angle_tables.h"
 
 namespace {
 
@@ -30,19 +30,6 @@ StarGrid GridOf(uint8_t nup, bool turned) {
     default:
         return {1, 1, 10};
     }
-}
-
-// Sine and cosine of an angle in tenths of a degree, times 1000: the angle taken as an
-// unsigned 16-bit number, reduced modulo a full circle past it.
-int Tenths(int angle) {
-    auto t = static_cast<uint16_t>(angle);
-    return t > kFullCircle ? t % kFullCircle : t;
-}
-int SineOf(int angle) {
-    return static_cast<int>(std::lround(std::sin(Tenths(angle) * M_PI / 1800) * 1000));
-}
-int CosineOf(int angle) {
-    return static_cast<int>(std::lround(std::cos(Tenths(angle) * M_PI / 1800) * 1000));
 }
 
 int Escapement(int16_t degrees) {
@@ -80,7 +67,8 @@ void DrawStarsInCell(HDC dc, const RECT& cell, int angle, const WatermarkRecord&
     SIZE extent{};
     GetTextExtentPoint32W(dc, kStars, kStarCount, &extent);
     int w2 = extent.cx / 2, h2 = extent.cy / 2;
-    int sine = SineOf(angle), cosine = CosineOf(angle);
+    int sine = SinTenths(static_cast<uint32_t>(angle));
+    int cosine = CosTenths(static_cast<uint32_t>(angle));
     int width = cell.right - cell.left, height = cell.bottom - cell.top;
     int x = cell.left + width / 2 + (-sine * h2 - cosine * w2) / 1000;
     int y = cell.top + height / 2 + (w2 * sine - cosine * h2) / 1000;
