@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kBackground = 204;
 constexpr int kCaptionBand = 27;
-constexpr uint8_t kGreySelected = 1;
 
 struct SheetPicture {
     int image;
