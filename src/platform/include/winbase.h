@@ -89,6 +89,14 @@ SIZE_T WINAPI HeapSize(HANDLE heap, DWORD flags, LPCVOID mem);
 #define RtlCopyMemory CopyMemory
 #define RtlMoveMemory MoveMemory
 #define RtlFillMemory FillMemory
+// Zeroes memory through volatile stores, which the compiler may not drop: for secrets held
+// in buffers that are about to go out of scope.
+inline PVOID SecureZeroMemory(PVOID p, SIZE_T n) {
+    volatile char* bytes = static_cast<volatile char*>(p);
+    while (n--)
+        *bytes++ = 0;
+    return p;
+}
 
 // ---- modules ------------------------------------------------------------------------------
 #define DLL_PROCESS_DETACH 0

@@ -1,5 +1,6 @@
 #include "page_pictures.h"
 
+#include "page_setting/page_preview.h"
 #include "quality/quality_picture.h"
 #include "watermark/watermark_picture.h"
 
@@ -16,7 +17,7 @@ struct PagePicture {
 constexpr PagePicture kPagePictures[] = {
     {IDD_QUALITY, [](const PictureRequest& r) { PaintQualityPicture(r.dc, r.item, r.context); }},
     {IDD_WATERMARK, PaintWatermarkPicture},
-    {0, nullptr},
+    {0, [](const PictureRequest& r) { PaintPagePreview(r.dc, r.item, r.context); }},
 };
 
 } // namespace

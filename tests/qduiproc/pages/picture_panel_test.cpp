@@ -180,7 +180,8 @@ TEST_F(PicturePanelTest, PrinterPagesAlwaysShowTheFigure) {
 }
 
 TEST_F(PicturePanelTest, DocumentPagesShowTheFigureOnlyWhileTheSheetAsksForIt) {
-    EXPECT_EQ(Paint(IDD_BASICS), 0u) << "the page's own picture is not part of the library yet";
+    Paint(IDD_BASICS);
+    EXPECT_TRUE(Blitted(204)) << "the page-setting preview";
     host.settings.Exposure = 1;
     Paint(IDD_QUALITY);
     EXPECT_TRUE(Blitted(501)) << "the quality picture";

@@ -34,5 +34,8 @@ void DrawExposureScene(Picture& p, Rect box, int exposure);
 
 std::vector<Art> QualityArt();
 std::vector<Art> SummaryArt();
+std::vector<Art> SheetArt();
+std::vector<Art> DocumentArt();
+std::vector<Art> MarkArt();
 
 } // namespace previewart

@@ -16,7 +16,7 @@ std::string FileOf(int id) {
 
 std::vector<Art> Catalogue() {
     std::vector<Art> all;
-    for (auto group : {QualityArt, SummaryArt}) {
+    for (auto group : {QualityArt, SummaryArt, SheetArt, DocumentArt, MarkArt}) {
         std::vector<Art> art = group();
         all.insert(all.end(), art.begin(), art.end());
     }

@@ -2,9 +2,12 @@
 # at build time by a small generator, which also writes the script that lists them.
 add_executable(make_preview_art
     ${CMAKE_CURRENT_LIST_DIR}/artwork.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/document_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/make_preview_art.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mark_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quality_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summary_art.cpp
     ${PROJECT_SOURCE_DIR}/src/qddevprc/artwork/tiny_font.cpp
 )

@@ -17,10 +17,11 @@ void PrintedPage(Canvas& c, Box sheet) {
         c.Fill({sheet.left + 3, y, sheet.right - 3, y + 1}, kTextGrey);
 }
 
-// Three pages of the document, the first in front, falling back towards the top right.
-void DocumentStack(Canvas& c, int cell) {
+// Three pages of the document, the first in front with its top left corner at (x, y), falling
+// back towards the top right.
+void DocumentStack(Canvas& c, int cell, int x = 9, int y = 8) {
     for (int i = 2; i >= 0; --i)
-        PrintedPage(c, SheetAt(cell, 9 + 3 * i, 8 - 3 * i));
+        PrintedPage(c, SheetAt(cell, x + 3 * i, y - 3 * i));
 }
 
 void CoverSheet(Canvas& c, Box sheet, bool printed) {
@@ -48,16 +49,16 @@ void DrawFrontCoverStrip(Canvas& c) {
     }
 }
 
+// The stack sits lower left, so that the back cover shows above and beside its last page.
 void DrawBackCoverStrip(Canvas& c) {
     for (int cell = 0; cell < 3; ++cell) {
         if (cell > 0) {
-            Box back = SheetAt(cell, 16, 1);
+            Box back = SheetAt(cell, 15, 1);
             CoverSheet(c, back, false);
             if (cell == 2)
-                for (int x = back.right - 5; x < back.right - 2; ++x)
-                    c.Fill({x, back.top + 2 + (x % 2), x + 1, back.top + 6}, kDeepBlue);
+                c.Fill({back.left + 3, back.top + 1, back.right - 2, back.top + 3}, kDeepBlue);
         }
-        DocumentStack(c, cell);
+        DocumentStack(c, cell, 5, 11);
     }
 }
 

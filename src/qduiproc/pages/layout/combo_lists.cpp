@@ -47,6 +47,11 @@ void RepairComboSelection(HWND list, uint8_t* field) {
         *field = static_cast<uint8_t>(value);
 }
 
+const OptionEntry* NamedRows(const char* section) {
+    NamedOptionRows* table = FindNamedOptionTable(section);
+    return table ? table->rows : nullptr;
+}
+
 const OptionEntry* FindOptionRow(const OptionEntry* rows, int32_t id) {
     for (const OptionEntry* row = rows; row && !IsEndRow(*row); ++row)
         if (row->id == id)

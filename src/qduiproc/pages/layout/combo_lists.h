@@ -22,5 +22,8 @@ BOOL SelectedComboValue(HWND list, int32_t* value);
 // list selects nothing and leaves the field.
 void RepairComboSelection(HWND list, uint8_t* field);
 
+// The rows of a keyword-only option table of the capability tables ("Staple", ...); none
+// for a section without one.
+const OptionEntry* NamedRows(const char* section);
 // The row of an option table with the id; none when the table has no such row.
 const OptionEntry* FindOptionRow(const OptionEntry* rows, int32_t id);

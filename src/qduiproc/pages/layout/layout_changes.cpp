@@ -3,8 +3,10 @@
 #include "combo_lists.h"
 #include "layout_lists.h"
 #include "layout_reads.h"
+#include "nup_style_dialog.h"
 
 #include "pages/page_frame.h"
+#include "constraints/hint_areas.h"
 #include "pages/status_line.h"
 #include "preview/picture_panel.h"
 #include "settings/layout_fixups.h"
@@ -130,6 +132,30 @@ INT_PTR FinishingChanged(HWND page, HWND tooltip, int list) {
     // The page counts as changed by the choice the user made, even when it was refused.
     FinishControlChange(change, chosen != old);
     EnableLayoutControls(page, *settings);
+    RedrawPage(page);
+    return 1;
+}
+
+INT_PTR StyleClicked(HWND page) {
+    const PageContext* context = StoredPageContext(page);
+    DocSettings* settings = GetDocSettings(context);
+    if (!settings)
+        return 1;
+    // The dialog measures the N-up mark, which the page shares, on itself; the page's place
+    // of the mark returns with the page.
+    HintArea* mark = FindHintArea(IDC_NUP_MARK);
+    RECT place = mark ? mark->rect : RECT{};
+    INT_PTR result = RunStyleSettingDialog(page, context);
+    if (mark)
+        mark->rect = place;
+    SelectNup(page, settings->Nup);
+    if (result == IDOK) {
+        FillBindingEdgeList(page, *settings);
+        FixBindingCorner(*settings);
+        SyncBindingCorner(page, *settings);
+        EnableLayoutControls(page, *settings);
+        MarkPageChanged(page, true);
+    }
     RedrawPage(page);
     return 1;
 }

@@ -13,3 +13,5 @@ INT_PTR BindingEdgeChanged(HWND page, HWND tooltip);
 INT_PTR CheckChanged(HWND page, HWND tooltip, int box);
 // Staple, fold or punch, by the list's id.
 INT_PTR FinishingChanged(HWND page, HWND tooltip, int list);
+// The style button: the N-up style dialog, and on OK the lists that follow its choice.
+INT_PTR StyleClicked(HWND page);

@@ -20,11 +20,6 @@ int32_t ItemValue(const DRAWITEMSTRUCT* item) {
     return static_cast<int32_t>(item->itemData);
 }
 
-const OptionEntry* NamedRows(const char* section) {
-    NamedOptionRows* table = FindNamedOptionTable(section);
-    return table ? table->rows : nullptr;
-}
-
 const WCHAR* RowName(const OptionEntry* rows, int32_t id) {
     const OptionEntry* row = FindOptionRow(rows, id);
     return row ? row->name : nullptr;

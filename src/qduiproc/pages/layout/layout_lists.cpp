@@ -15,11 +15,6 @@ constexpr uint8_t kStapleOne = 1;
 constexpr uint8_t kStapleOneLeft = 2;
 constexpr uint8_t kStapleOneRight = 3;
 
-const OptionEntry* NamedRows(const char* section) {
-    NamedOptionRows* table = FindNamedOptionTable(section);
-    return table ? table->rows : nullptr;
-}
-
 // Whether a staple row is offered for the effective edge; a stored staple that is not
 // offered moves to the one that replaces it.
 bool OfferStaple(int32_t id, int edge, uint8_t& staple) {

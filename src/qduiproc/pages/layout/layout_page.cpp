@@ -6,10 +6,12 @@
 #include "layout_lists.h"
 #include "layout_reads.h"
 
+#include "pages/favourites/easyset_area.h"
 #include "pages/page_frame.h"
 #include "pages/page_help.h"
 #include "pages/page_procedures.h"
 #include "pages/status_line.h"
+#include "preview/summary/summary_panel.h"
 #include "preview/view_toggle.h"
 #include "settings/layout_fixups.h"
 
@@ -99,6 +101,8 @@ INT_PTR Commanded(HWND page, WORD control, WORD code) {
     switch (control) {
     case IDC_DEFAULT:
         return LayoutDefault(page, Tooltip);
+    case IDC_NUP_STYLE:
+        return StyleClicked(page);
     case IDC_ROTATE_180:
     case IDC_CENTER_ERASE:
         return CheckChanged(page, Tooltip, control);
@@ -107,6 +111,10 @@ INT_PTR Commanded(HWND page, WORD control, WORD code) {
 }
 
 INT_PTR Drawn(HWND page, const DRAWITEMSTRUCT* item) {
+    if (item->CtlID == IDC_SUMMARY_PANE) {
+        PaintSummaryIcons(item->hDC, item->rcItem, page, Tooltip);
+        return TRUE;
+    }
     if (DrawFrameItem(page, IDD_LAYOUT, item))
         return TRUE;
     DocSettings none{};
@@ -117,6 +125,7 @@ INT_PTR Drawn(HWND page, const DRAWITEMSTRUCT* item) {
 } // namespace
 
 INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    EasySetAreaProc(page, message, wParam, lParam);
     HandlePrinterFigureButton(IDD_LAYOUT, page, message, wParam, lParam);
     if (HandlePageHelp(page, IDD_LAYOUT, message, wParam, lParam))
         return TRUE;

@@ -1,3 +1,4 @@
+#include "document_page_messages.h"
 #include "option_lists.h"
 #include "quality_bytes.h"
 #include "quality_dialogs.h"
@@ -130,13 +131,7 @@ INT_PTR QualityDefault(HWND page) {
         }
     }
     ShowQualityChoices(page, *settings);
-    if (copied) {
-        RunPageConstraintPass(page, QualityTooltip(), IDD_QUALITY);
-        FinishControlChange(ChangeOf(page, IDC_DEFAULT), TRUE);
-    }
-    RedrawPage(page);
-    SendMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(page, IDC_DEFAULT)), 1);
-    return 1;
+    return FinishPageDefault(page, QualityTooltip(), IDD_QUALITY, copied);
 }
 
 INT_PTR AdjustmentButton(HWND page) {

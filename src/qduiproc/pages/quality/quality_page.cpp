@@ -1,12 +1,11 @@
 #include "quality_page.h"
 
+#include "document_page_messages.h"
 #include "option_lists.h"
 
 #include "pages/page_frame.h"
-#include "pages/page_help.h"
 #include "pages/page_procedures.h"
 #include "pages/status_line.h"
-#include "preview/view_toggle.h"
 
 #include <page_control_ids.h>
 #include <page_template_ids.h>
@@ -115,23 +114,7 @@ HWND QualityTooltip() {
 }
 
 INT_PTR CALLBACK Prc_DocQualityProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    HandlePrinterFigureButton(IDD_QUALITY, page, message, wParam, lParam);
-    if (HandlePageHelp(page, IDD_QUALITY, message, wParam, lParam))
-        return 0;
-    switch (message) {
-    case WM_INITDIALOG:
-        InitDialog(page, lParam);
-        return 0;
-    case WM_NOTIFY:
-        return Notified(page, reinterpret_cast<const NMHDR*>(lParam));
-    case WM_DRAWITEM:
-        return DrawItem(page, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_MEASUREITEM:
-        return MeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-    case WM_COMMAND:
-        if (!StoredPageContext(page))
-            return 0;
-        return Command(page, LOWORD(wParam), HIWORD(wParam));
-    }
-    return 0;
+    static constexpr DocumentPageProcs kProcs = {IDD_QUALITY, InitDialog, Notified,      DrawItem,
+                                                 MeasureItem, Command,    QualityTooltip};
+    return RouteDocumentPageMessage(kProcs, page, message, wParam, lParam);
 }

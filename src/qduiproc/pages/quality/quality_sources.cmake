@@ -2,6 +2,7 @@
 # lists that it shares with the Cover Page page.
 target_sources(qduiproc_pages PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dialog_help.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/document_page_messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exposure_item.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_defaults.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_settings_dialog.cpp

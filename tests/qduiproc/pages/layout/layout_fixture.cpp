@@ -3,6 +3,7 @@
 #include "pages/page_procedures.h"
 
 #include <page_template_ids.h>
+#include <qd/gdi_control.h>
 
 namespace qdtest {
 
@@ -42,6 +43,34 @@ bool LayoutPageTest::Choose(HWND page, int list, int32_t value) {
         if (values[i] == value)
             return qd::ChooseItem(GetDlgItem(page, list), static_cast<int>(i));
     return false;
+}
+
+std::vector<std::pair<WORD, LONG>> LayoutPageTest::DrawnCells(HWND window, int list,
+                                                              int32_t value) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP surface = CreateCompatibleBitmap(screen, 200, 40);
+    HGDIOBJ old = SelectObject(dc, surface);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = static_cast<UINT>(list);
+    item.itemID = 0;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = GetDlgItem(window, list);
+    item.hDC = dc;
+    item.rcItem = RECT{0, 0, 200, 40};
+    item.itemData = static_cast<ULONG_PTR>(value);
+    qd::ClearDrawJournal();
+    SendMessageW(window, WM_DRAWITEM, static_cast<WPARAM>(list), reinterpret_cast<LPARAM>(&item));
+    std::vector<std::pair<WORD, LONG>> cells;
+    for (const qd::DrawRecord& record : qd::DrawJournal())
+        if (record.call == "StretchBlt")
+            cells.emplace_back(record.sourceId, record.sourceRect.top / 32);
+    SelectObject(dc, old);
+    DeleteObject(surface);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return cells;
 }
 
 LONG LayoutPageTest::DriverSelection(BYTE dmPubId) const {

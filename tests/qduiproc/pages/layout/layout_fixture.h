@@ -21,6 +21,10 @@ protected:
     static int32_t Chosen(HWND page, int list);
     // Chooses the item holding the value, as a person does.
     static bool Choose(HWND page, int list, int32_t value);
+    // Has the window draw the item of the list holding the value (a whole item, on a
+    // bitmap) and answers the strip blits of the journal: the source bitmap's resource id
+    // and the cell (the source's top / 32) of each.
+    static std::vector<std::pair<WORD, LONG>> DrawnCells(HWND window, int list, int32_t value);
     // The selection the driver last took for the item with the DMPubID; -1 when it took none.
     LONG DriverSelection(BYTE dmPubId) const;
 

@@ -1,0 +1,15 @@
+#include "custom_size_units.h"
+
+#include "pages/settings_classes.h"
+
+SizeRange UserPaperLimits(bool width) {
+    if (width)
+        return {GetUserPaperWidthMin(), GetUserPaperWidthMax()};
+    return {GetUserPaperLengthMin(), GetUserPaperLengthMax()};
+}
+
+SizeRange ShownRange(SizeRange tenths, bool inches) {
+    if (inches)
+        return {(tenths.minimum * 100 + 253) / 254, tenths.maximum * 100 / 254};
+    return {(tenths.minimum + 9) / 10, tenths.maximum / 10};
+}
