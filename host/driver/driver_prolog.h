@@ -23,11 +23,10 @@ namespace qdhost {
 //   page on a sheet until a plug-in's N-up procedures replace them; its nupsheet (angle,
 //   the page's imageable width and height on the sheet in points, columns and rows of the
 //   sheet turned by the angle) takes the job's mysetup into $m and starts a sheet with them,
-//   from the first cell and
-//   border that a plug-in's page setup left on the stack ("/definenup where {column row
-//   border} if" leaves QDNup and the three values) or from the first cell without a border;
-//   its nupclean drops the copies of QDNup that such "where" tests leave on top of the
-//   stack, as nupsheet does too.
+//   from the first cell and border that a plug-in's page setup left on the stack
+//   ("/definenup where {column row border} if" leaves QDNup and the three values) or from
+//   the first cell without a border; its nupclean drops the copies of QDNup that such
+//   "where" tests leave on top of the stack, as nupsheet does too.
 const std::string& DriverProcSet();
 
 } // namespace qdhost
