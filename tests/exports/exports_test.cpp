@@ -15,35 +15,29 @@ namespace {
 struct Deliverable {
     const char* file;
     std::set<std::string> exports;
-    std::set<std::string> notYetBuilt; // exports whose code is still to come
 };
 
 const Deliverable kDeliverables[] = {
-    {"QDUIPROC.DLL",
-     {"Prc_DocPaper1Proc",   "Prc_DocPaper2Proc",      "Prc_DocCoverPageProc",
-      "Prc_DocWMarkProc",    "Prc_DocQualityProc",     "Prc_DocVersionProc",
-      "Prc_DocOverlayProc",  "Prc_DocOverlayProc_PS",  "Prc_PrnDeviceOptionProc",
-      "Prc_PrnSettingsProc", "LoadDevCapBin",          "SetDispStringSingle",
-      "Prc_ResetDocDMode",   "Prc_MergeDMode",         "Prc_UpdateCmnDModeArea",
-      "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
-      "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
-      "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"},
-     {"Prc_DocPaper2Proc", "Prc_DocCoverPageProc", "Prc_DocWMarkProc",
-      "Prc_DocQualityProc", "Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc"}},
+    {"QDUIPROC.DLL", {"Prc_DocPaper1Proc",   "Prc_DocPaper2Proc",      "Prc_DocCoverPageProc",
+                      "Prc_DocWMarkProc",    "Prc_DocQualityProc",     "Prc_DocVersionProc",
+                      "Prc_DocOverlayProc",  "Prc_DocOverlayProc_PS",  "Prc_PrnDeviceOptionProc",
+                      "Prc_PrnSettingsProc", "LoadDevCapBin",          "SetDispStringSingle",
+                      "Prc_ResetDocDMode",   "Prc_MergeDMode",         "Prc_UpdateCmnDModeArea",
+                      "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
+                      "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
+                      "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"}},
     {"QDDEVPRC.DLL",
      {"DrawPrinterView", "MIB_IsAccessOK", "MIB_IsModelOK", "MIB_OptionRequest",
       "MIB_MrkSupRequest", "MIB_OverlayRequest", "MIB_FreeOverlayInfo", "MIB_ProfileRequest",
       "MIB_FreeProfileInfo", "MIB_ModelCheckInfo", "MIB_OptionReqInfo", "MIB_MrkSupReqInfo",
-      "MIB_OvlReqInfo", "MIB_CMProfReqInfo"},
-     {}},
-    {"QDUIPLUG.DLL", {"DllGetClassObject", "DllCanUnloadNow"}, {}},
-    {"QDRENDU.DLL", {"DllGetClassObject", "DllCanUnloadNow"}, {}},
-    {"QDRENDK.DLL", {"DllGetClassObject", "DllCanUnloadNow", "DllInitialize"}, {}},
-    {"QDDLGRES.DLL", {"DllInitialize"}, {}},
+      "MIB_OvlReqInfo", "MIB_CMProfReqInfo"}},
+    {"QDUIPLUG.DLL", {"DllGetClassObject", "DllCanUnloadNow"}},
+    {"QDRENDU.DLL", {"DllGetClassObject", "DllCanUnloadNow"}},
+    {"QDRENDK.DLL", {"DllGetClassObject", "DllCanUnloadNow", "DllInitialize"}},
+    {"QDDLGRES.DLL", {"DllInitialize"}},
     {"QDSPLUM.DLL",
      {"DrvSplStartDoc", "DrvSplWritePrinter", "DrvSplStartPage", "DrvSplEndPage", "DrvSplEndDoc",
-      "DrvSplAbort", "DrvSplClose"},
-     {}},
+      "DrvSplAbort", "DrvSplClose"}},
 };
 
 void PrintTo(const Deliverable& d, std::ostream* os) {
@@ -88,16 +82,9 @@ TEST_P(ExportsTest, ExportsExactlyItsInterface) {
 
     std::set<std::string> missing;
     for (auto& name : d.exports)
-        if (!d.notYetBuilt.count(name) && !actual.count(name))
+        if (!actual.count(name))
             missing.insert(name);
     EXPECT_THAT(missing, ::testing::IsEmpty()) << d.file;
-
-    std::set<std::string> builtButListedAsPending;
-    for (auto& name : d.notYetBuilt)
-        if (actual.count(name))
-            builtButListedAsPending.insert(name);
-    EXPECT_THAT(builtButListedAsPending, ::testing::IsEmpty())
-        << d.file << ": take these off the not-yet-built list";
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Deliverable>& info) {

@@ -57,23 +57,6 @@ void PushMediaAndSource(const PageContext* context, const DocSettings& settings,
         devmode->dmDefaultSource = settings.InTray;
 }
 
-void PushPagesPerSheet(const PageContext* context, const DocSettings& settings) {
-    size_t row = settings.Nup == kNupBooklet ? 0 : settings.Nup;
-    if (row < std::size(kNupDriverOptions))
-        SelectDriverItemOption(context, DMPUB_NUP, ResourceData(kNupDriverOptions[row]));
-    if (GetOsVersionClass() == kOsNt4)
-        SetDriverItemSelByName(context, ResourceData(kDriverNt4PagesPerSheetName),
-                               settings.Nup >= 1 && settings.Nup <= 5 ? settings.Nup : 0);
-}
-
-void PushDuplex(const PageContext* context, const DocSettings& settings, DEVMODEW* devmode) {
-    WCHAR name[kDuplexNameChars];
-    LoadDuplexName(settings.DoubleSides, name, kDuplexNameChars);
-    SelectDriverItemOption(context, DMPUB_DUPLEX, name);
-    if (devmode)
-        devmode->dmDuplex = settings.DoubleSides;
-}
-
 void PushColourMatching(const PageContext* context, DocSettings& settings) {
     LONG method = 1;
     if (settings.IcmMode == 3) {
@@ -180,6 +163,23 @@ void PushInstallableItem(const DriverItemAccess& access, OPTITEM& item, const It
 
 } // namespace
 
+void SetDriverPagesPerSheet(const PageContext* context, uint8_t nup) {
+    size_t row = nup == kNupBooklet ? 0 : nup;
+    if (row < std::size(kNupDriverOptions))
+        SelectDriverItemOption(context, DMPUB_NUP, ResourceData(kNupDriverOptions[row]));
+    if (GetOsVersionClass() == kOsNt4)
+        SetDriverItemSelByName(context, ResourceData(kDriverNt4PagesPerSheetName),
+                               nup >= 1 && nup <= 5 ? nup : 0);
+}
+
+void SetDriverDuplex(const PageContext* context, uint8_t doubleSides) {
+    WCHAR name[kDuplexNameChars];
+    LoadDuplexName(doubleSides, name, kDuplexNameChars);
+    SelectDriverItemOption(context, DMPUB_DUPLEX, name);
+    if (DEVMODEW* devmode = GetPublicDevMode(context))
+        devmode->dmDuplex = doubleSides;
+}
+
 void PushSettingsToDriver(HWND page, const PageContext* context) {
     DocSettings* settings = GetDocSettings(context);
     if (!settings)
@@ -195,8 +195,8 @@ void PushSettingsToDriver(HWND page, const PageContext* context) {
     SetDriverItemSel(context, DMPUB_COPIES_COLLATE, settings->Copies);
     FixOhpInterleave(page, context);
     SetDriverItemChecked(context, DMPUB_COPIES_COLLATE, settings->Collate);
-    PushPagesPerSheet(context, *settings);
-    PushDuplex(context, *settings, devmode);
+    SetDriverPagesPerSheet(context, settings->Nup);
+    SetDriverDuplex(context, settings->DoubleSides);
     PushColourMatching(context, *settings);
     SetDriverItemSel(context, DMPUB_TTOPTION, settings->FontSubstitute ? 1 : 0);
 }

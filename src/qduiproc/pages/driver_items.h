@@ -34,6 +34,13 @@ void SelectDriverItemLast(const PageContext* context, BYTE dmPubId);
 // Ticks or clears the extended check box of the first item with the DMPubID.
 void SetDriverItemChecked(const PageContext* context, BYTE dmPubId, BOOL checked);
 
+// The pages-per-sheet item for an N-up value (a booklet prints on the one-up option); on
+// Windows NT 4.0 also the item of that system's own pages-per-sheet choice.
+void SetDriverPagesPerSheet(const PageContext* context, uint8_t nup);
+// The duplex item for a DoubleSides value (1 one-sided, 2 long edge, 3 short edge), and the
+// public DEVMODE's duplex with it.
+void SetDriverDuplex(const PageContext* context, uint8_t doubleSides);
+
 // Every document item from the context's settings (used when a favourite is applied); the
 // public DEVMODE's media type, default source and duplex follow as well.
 void PushSettingsToDriver(HWND page, const PageContext* context);

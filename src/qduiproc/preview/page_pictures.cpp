@@ -1,5 +1,9 @@
 #include "page_pictures.h"
 
+#include "page_setting/page_preview.h"
+#include "quality/quality_picture.h"
+#include "watermark/watermark_picture.h"
+
 #include <page_template_ids.h>
 
 namespace {
@@ -11,9 +15,9 @@ struct PagePicture {
 
 // Each picture joins with its painter; the last row serves every other page.
 constexpr PagePicture kPagePictures[] = {
-    {IDD_QUALITY, nullptr},
-    {IDD_WATERMARK, nullptr},
-    {0, nullptr},
+    {IDD_QUALITY, [](const PictureRequest& r) { PaintQualityPicture(r.dc, r.item, r.context); }},
+    {IDD_WATERMARK, PaintWatermarkPicture},
+    {0, [](const PictureRequest& r) { PaintPagePreview(r.dc, r.item, r.context); }},
 };
 
 } // namespace

@@ -15,6 +15,5 @@ struct PictureRequest {
 using PicturePainter = void (*)(const PictureRequest& request);
 
 // The painter of the page's picture: the quality picture (Quality), the watermark preview
-// (Watermark) or the page-setting preview (any other page); none while that picture is not
-// part of the library, and the panel then stays as it is.
+// (Watermark) or the page-setting preview (any other page).
 PicturePainter PagePictureOf(int templateId);

@@ -1,5 +1,5 @@
-// Driver items for the page tests: OPTITEMs with their option types and options, kept alive
-// as long as the maker.
+// The driver's own items as a test builds them: each with its option type and options, kept
+// alive as long as the maker.
 #pragma once
 
 #include <compstui.h>
@@ -9,7 +9,7 @@
 
 namespace qdtest {
 
-// An option's data given as a resource id.
+// Option data given by a resource id.
 inline LPWSTR Id(WORD id) {
     return reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(id));
 }

@@ -159,6 +159,13 @@ protected:
         }
         return shadow && light;
     }
+    // Whether the last paint copied the picture library's bitmap.
+    static bool Blitted(WORD id) {
+        for (const qd::DrawRecord& record : qd::DrawJournal())
+            if (record.sourceId == id)
+                return true;
+        return false;
+    }
 
     HDC dc = nullptr;
     HBITMAP surface = nullptr;
@@ -173,10 +180,14 @@ TEST_F(PicturePanelTest, PrinterPagesAlwaysShowTheFigure) {
 }
 
 TEST_F(PicturePanelTest, DocumentPagesShowTheFigureOnlyWhileTheSheetAsksForIt) {
-    EXPECT_EQ(Paint(IDD_BASICS), 0u) << "the page's own picture is not part of the library yet";
-    EXPECT_EQ(Paint(IDD_QUALITY), 0u);
+    Paint(IDD_BASICS);
+    EXPECT_TRUE(Blitted(204)) << "the page-setting preview";
+    host.settings.Exposure = 1;
+    Paint(IDD_QUALITY);
+    EXPECT_TRUE(Blitted(501)) << "the quality picture";
     host.block.WorkArea.ViewFlag = 1;
     EXPECT_GT(Paint(IDD_QUALITY), 0u);
+    EXPECT_FALSE(Blitted(501));
     EXPECT_TRUE(FramePainted());
 }
 

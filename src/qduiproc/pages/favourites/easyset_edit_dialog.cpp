@@ -6,6 +6,8 @@
 #include "easyset_dialogs.h"
 #include "easyset_edit_entries.h"
 #include "favourite_dialog_frame.h"
+
+#include "pages/general_messages.h"
 #include "favourite_item.h"
 #include "favourite_sheet.h"
 
@@ -75,7 +77,7 @@ bool KeepTypedName(HWND dialog) {
     ReadFavouriteText(dialog, IDC_FAVOURITE_NAME, name, sizeof name);
     bool taken = name[0] && EasySetNameTaken(List(dialog), State.previous, name, copy->Kind);
     if (taken)
-        ShowFavouriteMessage(dialog, GeneralMessage(kNameTakenMessage), MB_OK | MB_ICONWARNING);
+        ShowGeneralMessage(dialog, GeneralMessage(kNameTakenMessage), MB_OK | MB_ICONWARNING);
     if (!name[0] || taken)
         return false;
     CopyBoundedText(copy->Record.Name, kEasySetNameBytes, name, sizeof name);
@@ -177,7 +179,7 @@ bool ConfirmDelete(HWND dialog) {
     WCHAR text[2 * kMessageSlotChars + kEasySetNameBytes + 8] = {};
     wsprintfW(text, u"%s\n%s : %s", GeneralMessage(kDeleteQuestion),
               GeneralMessage(kDeleteNameLabel), name);
-    return ShowFavouriteMessage(dialog, text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ShowGeneralMessage(dialog, text, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void DeleteSelected(HWND dialog) {

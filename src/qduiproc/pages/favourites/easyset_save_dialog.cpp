@@ -3,6 +3,8 @@
 #include "easyset_dialog_ids.h"
 #include "easyset_dialogs.h"
 #include "favourite_dialog_frame.h"
+
+#include "pages/general_messages.h"
 #include "favourite_sheet.h"
 
 #include "pages/sub_dialogs.h"
@@ -67,7 +69,7 @@ void SaveClicked(HWND dialog) {
                   : FindEasySet(list, name, kind) ? kNameTakenMessage
                                                   : 0;
     if (message) {
-        ShowFavouriteMessage(dialog, GeneralMessage(message), MB_OK | MB_ICONWARNING);
+        ShowGeneralMessage(dialog, GeneralMessage(message), MB_OK | MB_ICONWARNING);
         FocusControl(dialog, IDC_FAVOURITE_NAME);
         return;
     }

@@ -84,15 +84,6 @@ BOOL HandleFavouriteDialogHelp(HWND dialog, FavouriteDialog which, UINT message,
     return TRUE;
 }
 
-const WCHAR* GeneralMessage(int number) {
-    const WCHAR* text = MessageSlot(kGeneralMessages, static_cast<uint32_t>(number));
-    return text ? text : u"";
-}
-
-int ShowFavouriteMessage(HWND owner, const WCHAR* text, UINT type) {
-    return MessageBoxW(owner, text, GeneralMessage(0), type);
-}
-
 void FocusControl(HWND dialog, int control) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, control)),
                  TRUE);

@@ -11,8 +11,5 @@ void ApplyFavouriteDialogTexts(HWND dialog, FavouriteDialog which);
 // context menu. TRUE when the message was one of them.
 BOOL HandleFavouriteDialogHelp(HWND dialog, FavouriteDialog which, UINT message, WPARAM wParam,
                                LPARAM lParam);
-// A message box with the general message of that number, under the messages' caption.
-int ShowFavouriteMessage(HWND owner, const WCHAR* text, UINT type);
-const WCHAR* GeneralMessage(int number);
 // Moves the focus to a control as the dialog manager does.
 void FocusControl(HWND dialog, int control);

@@ -189,6 +189,42 @@ TEST_F(FavouritesDialogsTest, EditRenamesMovesAndDeletesAndOkWritesBothStores) {
         << "the order was written too";
 }
 
+TEST_F(FavouritesDialogsTest, TheSettingsFollowTheirFavouriteThroughAnEdit) {
+    struct Case {
+        bool rename; // else delete
+        std::string name;
+        std::vector<std::u16string> entries;
+    };
+    const Case cases[] = {{true, "Mine2", {u"Draft", u"Mine2"}},
+                          {false, "", {u"Draft", u"Untitled"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rename);
+        Store({{"Draft", kShared, 2}, {"Mine", kPersonal, 3}});
+        host.settings.EasySetName[0] = 0;
+        host.settings.Copies = 1;
+        HWND page = OpenFavouritesPage();
+        ASSERT_TRUE(qd::ChooseItem(Control(page, IDC_EASYSET_LIST), 1));
+        ASSERT_EQ(SettingsFavouriteName(), "Mine");
+        int changes = ChangeCount(page);
+        qd::AnswerMessageBoxes({IDYES});
+        qd::OnModalDialog(IDD_QDIMG_EDIT_FAVOURITES, [&](HWND dialog) {
+            qd::ChooseItem(Item(dialog, IDC_FAVOURITE_LIST), 1);
+            if (c.rename)
+                qd::TypeText(Item(dialog, IDC_FAVOURITE_NAME), u"Mine2");
+            else
+                qd::Click(Item(dialog, IDC_FAVOURITE_DELETE));
+            qd::Click(Item(dialog, IDOK));
+        });
+        qd::Click(Control(page, IDC_EASYSET_EDIT));
+        EXPECT_EQ(SettingsFavouriteName(), c.name);
+        EXPECT_EQ(ChangeCount(page), changes + 1);
+        EXPECT_EQ(ComboEntries(page), c.entries);
+        EXPECT_EQ(ComboSelection(page), 1);
+        DestroyWindow(page);
+        qd::ForgetModalHandlers();
+    }
+}
+
 TEST_F(FavouritesDialogsTest, EditCancelledLeavesTheFavouritesAsTheyWere) {
     Store({{"Draft", kShared, 2}, {"Mine", kPersonal, 3}});
     qd::AnswerMessageBoxes({IDYES});

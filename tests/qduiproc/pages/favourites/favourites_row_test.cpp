@@ -3,7 +3,9 @@
 // untitled again, and Save is offered only while there is room for another favourite.
 #include "favourites_fixture.h"
 
+#include <common/picture_library_ids.h>
 #include <page_control_ids.h>
+#include <qd/gdi_control.h>
 #include <qd/spooler_control.h>
 #include <qd/user_control.h>
 
@@ -124,6 +126,52 @@ TEST_F(FavouritesRowTest, TheOrderIsWrittenWhenThePageIsApplied) {
     DestroyWindow(page);
     page = OpenFavouritesPage();
     EXPECT_EQ(ComboEntries(page), (std::vector<std::u16string>{u"Mine", u"Draft", u"Untitled"}));
+}
+
+TEST_F(FavouritesRowTest, ASharedFavouriteIsDrawnWithItsMarkBeforeItsName) {
+    Store({{"Draft", kShared, 2}, {"Mine", kPersonal, 3}});
+    HWND page = OpenFavouritesPage();
+    HWND combo = Combo(page);
+    int unit = LOWORD(GetDialogBaseUnits());
+    struct Case {
+        int entry;
+        const char16_t* name;
+        bool mark;
+        int textLeft;
+    };
+    const Case cases[] = {{0, u"Draft", true, unit + 16}, {1, u"Mine", false, unit / 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry);
+        ASSERT_TRUE(qd::ChooseItem(combo, c.entry));
+        qd::ClearDrawJournal();
+        InvalidateRect(combo, nullptr, TRUE);
+        qd::Paint(page);
+        std::vector<WORD> blits;
+        const qd::DrawRecord* text = nullptr;
+        std::vector<qd::DrawRecord> journal = qd::DrawJournal();
+        int itemLeft = -1; // the item's background is filled first
+        for (const qd::DrawRecord& record : journal) {
+            if (record.window != combo)
+                continue;
+            if (itemLeft < 0 && record.call == "FillRect")
+                itemLeft = record.rect.left;
+            if (record.sourceId == IDB_QDIMG_SHARED_MARK ||
+                record.sourceId == IDB_QDIMG_SHARED_MARK_MASK) {
+                blits.push_back(record.sourceId);
+                EXPECT_EQ(record.rect.left - itemLeft, unit / 2);
+                EXPECT_EQ(record.rect.right - record.rect.left, 16);
+            }
+            if (record.call == "DrawTextW" && record.text == c.name)
+                text = &record;
+        }
+        if (c.mark)
+            EXPECT_EQ(blits,
+                      (std::vector<WORD>{IDB_QDIMG_SHARED_MARK_MASK, IDB_QDIMG_SHARED_MARK}));
+        else
+            EXPECT_TRUE(blits.empty());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->rect.left - itemLeft, c.textLeft);
+    }
 }
 
 } // namespace

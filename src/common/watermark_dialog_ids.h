@@ -1,0 +1,45 @@
+// Control ids of the watermark edit dialog, template IDD_QDIMG_WATERMARK_EDIT of the picture
+// library. Plain definitions, so that the dialog's resource script includes this header too.
+#pragma once
+
+#define IDC_WME_NAME_LABEL 1043
+#define IDC_WME_NAME 2056
+#define IDC_WME_TEXT_LABEL 2204
+#define IDC_WME_TEXT 2057
+#define IDC_WME_FACE_LABEL 2205
+#define IDC_WME_FACE 2050
+#define IDC_WME_STYLE_LABEL 2206
+#define IDC_WME_STYLE 2053
+#define IDC_WME_COLOR_LABEL 2207
+#define IDC_WME_COLOR 2051
+#define IDC_WME_SIZE_LABEL 2208
+#define IDC_WME_SIZE 2048
+#define IDC_WME_SIZE_SPIN 2049
+#define IDC_WME_SIZE_UNIT 2209
+#define IDC_WME_ANGLE_LABEL 2210
+#define IDC_WME_ANGLE 2043
+#define IDC_WME_ANGLE_SPIN 2045
+#define IDC_WME_ANGLE_UNIT 2211
+#define IDC_WME_FRAME_LABEL 2212
+#define IDC_WME_FRAME 2123
+#define IDC_WME_POSITION_GROUP 2426
+#define IDC_WME_X_LABEL 2427
+#define IDC_WME_X 2428
+#define IDC_WME_X_SPIN 2429
+#define IDC_WME_X_UNIT 2430
+#define IDC_WME_X_SLIDER 2030
+#define IDC_WME_Y_LABEL 2431
+#define IDC_WME_Y 2432
+#define IDC_WME_Y_SPIN 2433
+#define IDC_WME_Y_UNIT 2434
+#define IDC_WME_Y_SLIDER 2054
+#define IDC_WME_CENTER 2041
+#define IDC_WME_X_PICTURE 2424
+#define IDC_WME_Y_PICTURE 2425
+#define IDC_WME_SHARING_GROUP 2435
+#define IDC_WME_SHARING_MARK 2436
+#define IDC_WME_SHARED 2437
+#define IDC_WME_PERSONAL 2438
+#define IDC_WME_PREVIEW 2067
+#define IDC_WME_DEFAULT 1022
+#define IDC_WME_HELP 9

@@ -1,0 +1,20 @@
+#include "option_conflicts.h"
+
+#include "constraints/feature_table.h"
+
+#include <cstring>
+
+int32_t ConflictIconOf(const char* feature, const char* option) {
+    for (const FeatureRow& row : FeatureTable) {
+        if (!row.keyword || !row.keyword[0])
+            break;
+        if (strcmp(row.keyword, feature) != 0)
+            continue;
+        int32_t icon = 0;
+        for (const OptionMark& mark : row.options)
+            if (mark.keyword && mark.conflict && strcmp(mark.keyword, option) == 0)
+                icon = mark.icon;
+        return icon;
+    }
+    return 0;
+}

@@ -1,0 +1,9 @@
+// Whether the constraint engine marked an option of a feature as conflicting, as the option
+// lists show it beside the option.
+#pragma once
+
+#include <cstdint>
+
+// The icon of the last entry of the feature's option list with the keyword that is marked as
+// conflicting; 0 when none is (or the feature has no such option).
+int32_t ConflictIconOf(const char* feature, const char* option);

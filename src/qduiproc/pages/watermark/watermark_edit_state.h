@@ -1,0 +1,37 @@
+// What the watermark edit dialog's handlers share: the records it edits, its tooltip, the
+// constraint check of a change and the repaint of its preview.
+#pragma once
+
+#include "watermark_lists.h"
+
+#include <common/doc_settings.h>
+
+#include <functional>
+
+// The dialog's id for hints and constraint passes.
+inline constexpr int kWatermarkEditDialog = 113;
+
+struct WatermarkEditRecords {
+    PageContext* context;
+    DocSettings* settings;
+    UiWorkArea* work;
+
+    explicit operator bool() const { return settings && work; }
+    WatermarkRecord& Record() const { return settings->WatermarkRecord; }
+    // The mode's list kind: kWatermarkShared or kWatermarkPersonal (or 0 before it is set).
+    uint32_t Kind() const { return work->ModeBits & kWatermarkKindBits; }
+    bool Editing() const { return work->ModeBits & kWatermarkEditing; }
+    uint32_t EditedIndex() const { return work->ModeBits >> kWatermarkIndexShift; }
+};
+WatermarkEditRecords WatermarkEditRecordsOf(HWND dialog);
+
+// The dialog's tooltip window, one for the dialog procedure.
+HWND& WatermarkEditTooltip();
+
+// The constraint check of a change of the control: when it is refused, `restore` puts the
+// old value back; then the status line. False when refused.
+bool CheckWatermarkEdit(HWND dialog, int control, const std::function<void()>& restore);
+// The preview takes the record's whole watermark and is repainted.
+void ShowEditedWatermark(HWND dialog, const WatermarkEditRecords& records);
+// Repaints the preview after a setter changed one of its fields.
+void RepaintEditPreview(HWND dialog);
