@@ -68,6 +68,19 @@ TEST_F(BasicsDrawingTest, PicturesFollowTheirSettings) {
     }
 }
 
+TEST_F(BasicsDrawingTest, SummaryPaneIsPainted) {
+    host.settings.JobRetention = 1;
+    HWND page = Open();
+    HWND pane = Control(page, IDC_SUMMARY_PANE);
+    InvalidateRect(pane, nullptr, TRUE);
+    qd::ClearDrawJournal();
+    qd::Paint(page);
+    bool drawn = false;
+    for (const qd::DrawRecord& record : qd::DrawJournal())
+        drawn |= record.window == pane;
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(BasicsDrawingTest, ConflictingOptionShowsTheWarningIcon) {
     UseRules(R"([{"kind": "conflict", "target": {"feature": "InTray", "option": "InTrayManual"},
                   "when": "Collate == CollateON", "actions": [{"conflict": 2}]}])");
