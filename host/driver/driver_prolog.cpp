@@ -20,6 +20,7 @@ userdict begin
     ( ]%%\n) print} {cleartomark} ifelse
   countdictstack ~ sub @ 0 gt {{end} repeat} {!} ifelse
 } bd
+/$m matrix d
 /QDNup 40 dict d
 /QDNupArgs 10 dict d
 end
@@ -31,7 +32,7 @@ QDNup begin
   QDNupArgs begin /ny ~ d /nx ~ d /ph ~ d /pw ~ d /ang ~ d
   count 4 ge {3 ^ QDNup eq} {F} ?
   {/b ~ d /f ~ d /m ~ d !} {/b 0 d /f 0 d /m 0 d} ?
-  nupclean m 0 0 f b ang 0 pw ph nx ny end definenup startnup
+  nupclean mysetup $m copy ! m 0 0 f b ang 0 pw ph nx ny end definenup startnup
 } bd
 end
 %%EndResource

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace qdhost {
 namespace {
@@ -48,6 +49,8 @@ void FillDriverCapabilities(const DEVMODEW& devmode, GDIINFO& gdiInfo, DEVINFO& 
     gdiInfo.ulHTOutputFormat = HT_FORMAT_8BPP;
     gdiInfo.szlPhysSize = {TenthMmToPixels(devmode.dmPaperWidth, dpi),
                            TenthMmToPixels(devmode.dmPaperLength, dpi)};
+    if (devmode.dmOrientation == DMORIENT_LANDSCAPE)
+        std::swap(gdiInfo.szlPhysSize.cx, gdiInfo.szlPhysSize.cy);
     gdiInfo.ptlPhysOffset = {TenthMmToPixels(kMarginTenthMm, dpi),
                              TenthMmToPixels(kMarginTenthMm, dpi)};
     gdiInfo.ulHorzRes = static_cast<ULONG>(gdiInfo.szlPhysSize.cx - 2 * gdiInfo.ptlPhysOffset.x);

@@ -47,9 +47,9 @@ struct HostDevice {
     std::vector<ULONG> CalledIndexes() const;
 };
 
-// The driver's capability blocks for a DEVMODE: the paper in device pixels at the DEVMODE's
-// resolution with 4.3 mm margins, and a colour device with CMYK colour and JPEG and PNG
-// pass-through.
+// The driver's capability blocks for a DEVMODE: the page as the document sees it (a landscape
+// page wider than high) in device pixels at the DEVMODE's resolution with 4.3 mm margins,
+// and a colour device with CMYK colour and JPEG and PNG pass-through.
 void FillDriverCapabilities(const DEVMODEW& devmode, GDIINFO& gdiInfo, DEVINFO& devInfo);
 
 // The driver's 27 graphics functions that a rendering plug-in hooks, less the omitted ones.

@@ -9,13 +9,16 @@ namespace {
 
 struct Grid {
     int pages;
-    int angle; // for portrait pages; landscape pages need no turn
+    int angle;
     int columns;
     int rows;
 };
 
-// By N-up code 1..5: portrait pages on the sheet; landscape pages swap columns and rows.
-constexpr Grid kGrids[] = {{2, 90, 2, 1}, {4, 0, 2, 2}, {6, 90, 3, 2}, {9, 0, 3, 3}, {16, 0, 4, 4}};
+// By N-up code 1..5. The grid of two and six pages lies on the sheet turned a quarter
+// clockwise: landscape pages, whose device space is turned a quarter the other way, stand
+// upright in it, in a column down the sheet; portrait pages lie turned in a row across it.
+constexpr Grid kGrids[] = {
+    {2, 270, 2, 1}, {4, 0, 2, 2}, {6, 270, 3, 2}, {9, 0, 3, 3}, {16, 0, 4, 4}};
 
 int ToPoints(int tenthMm) {
     return (tenthMm * 72 + 127) / 254;
@@ -46,9 +49,9 @@ PageLayout PageLayoutOf(const DevModeBuffer& devmode) {
     if (code >= 1 && code <= 5) {
         const Grid& grid = kGrids[code - 1];
         layout.pagesPerSheet = grid.pages;
-        layout.angle = layout.landscape ? 0 : grid.angle;
-        layout.columns = layout.landscape && grid.angle ? grid.rows : grid.columns;
-        layout.rows = layout.landscape && grid.angle ? grid.columns : grid.rows;
+        layout.angle = grid.angle;
+        layout.columns = grid.columns;
+        layout.rows = grid.rows;
     }
     return layout;
 }

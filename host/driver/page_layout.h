@@ -12,7 +12,8 @@ struct PageLayout {
     bool landscape;
     int pagesPerSheet;
     // With several pages on a sheet: the page's size in points as the document sees it, the
-    // angle that turns the sheet under the grid, and the grid.
+    // angle that turns the sheet under the grid, and the grid's columns and rows on the
+    // turned sheet.
     int pageWidth;
     int pageHeight;
     int angle;

@@ -1,9 +1,12 @@
 #include "ps_job.h"
 
+#include "device_space.h"
 #include "driver_prolog.h"
 #include "page_layout.h"
 
 #include <qd/platform.h>
+
+#include <utility>
 
 namespace qdhost {
 namespace {
@@ -26,6 +29,9 @@ public:
     const HostDevice& device() const { return *device_; }
 
     void Write(const std::string& text) { device_->stream += text; }
+
+    // Whether the job went on in another device since the last call.
+    bool TakeReset() { return std::exchange(reset_, false); }
 
     void Inject(DWORD point) {
         DWORD pluginResult = 0xFFFFFFFF;
@@ -54,6 +60,7 @@ public:
         driver_.DisableDevice(*device_);
         replacements_.push_back(std::move(next));
         device_ = replacements_.back().get();
+        reset_ = true;
         return true;
     }
 
@@ -63,6 +70,7 @@ private:
     HostDevice* device_;
     std::vector<std::unique_ptr<HostDevice>> replacements_;
     std::vector<Injection>* injections_;
+    bool reset_ = false;
 };
 
 // A document name in a comment line: characters that would end the line become blanks.
@@ -72,6 +80,11 @@ std::string CommentText(const std::u16string& text) {
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
     return utf8;
+}
+
+// The device space of the job's current device as mysetup in userdict.
+void WriteDeviceSpace(JobWriter& job) {
+    job.Write("userdict /mysetup " + DeviceMatrix(job.device()) + " put\n");
 }
 
 void WriteHeader(JobWriter& job, const JobDescription& description, const PageLayout& layout) {
@@ -103,39 +116,43 @@ void WriteHeader(JobWriter& job, const JobDescription& description, const PageLa
     job.Write("QDNup begin nupclean end\n%%EndProlog\n%%BeginSetup\n");
     job.Inject(PSINJECT_BEGINSETUP);
     job.Write("/Helvetica findfont 12 scalefont setfont\n");
+    WriteDeviceSpace(job);
     if (layout.pagesPerSheet > 1)
         job.Write("QDNup begin\n");
     job.Inject(PSINJECT_ENDSETUP);
     job.Write("%%EndSetup\n");
 }
 
-// The driver's own page setup: on the first page of a sheet of several pages, the end of the
-// sheet before (unless the plug-in ended it already and made this line a comment) and the
-// start of the sheet.
+bool StartsSheet(const PageLayout& layout, int page) {
+    return layout.pagesPerSheet > 1 && (page - 1) % layout.pagesPerSheet == 0;
+}
+
+// The driver's own page setup, in the sheet's default user space: on the first page of a
+// sheet of several pages, the end of the sheet before (unless the plug-in ended it already
+// and made this line a comment), the device space again after a reset, and the start of the
+// sheet, whose pages N-up lays out in the device space.
 void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
-    if (layout.pagesPerSheet < 2 || (page - 1) % layout.pagesPerSheet != 0)
-        return;
-    if (page > 1)
+    if (StartsSheet(layout, page) && page > 1)
         job.Write("/finalpage where {pop finalpage} if\n");
-    job.Write(std::to_string(layout.angle) + " " + std::to_string(layout.pageWidth) + " " +
-              std::to_string(layout.pageHeight) + " " + std::to_string(layout.columns) + " " +
-              std::to_string(layout.rows) + " nupsheet\n");
+    if (job.TakeReset())
+        WriteDeviceSpace(job);
+    if (StartsSheet(layout, page))
+        job.Write(std::to_string(layout.angle) + " " + ImageableExtent(job.device()) + " " +
+                  std::to_string(layout.columns) + " " + std::to_string(layout.rows) +
+                  " nupsheet\n");
 }
 
-// A landscape page on its own sheet is turned onto the sheet.
-void WriteOrientation(JobWriter& job, const PageLayout& layout) {
-    PageLayout current = PageLayoutOf(job.device().devmode);
-    if (current.landscape && layout.pagesPerSheet == 1)
-        job.Write("90 rotate 0 -" + std::to_string(current.sheetWidth) + " translate\n");
-}
-
+// The document draws its page in points (see JobDescription); the driver maps the page into
+// its device space.
 void WriteContent(JobWriter& job, const JobDescription& description, int page) {
+    job.Write(PageMatrix(job.device()) + " concat\n");
     if (static_cast<size_t>(page) <= description.pageContents.size()) {
         job.Write(description.pageContents[page - 1]);
         return;
     }
-    job.Write("newpath 72 72 moveto 144 0 rlineto stroke\n72 84 moveto (Page " +
-              std::to_string(page) + ") show\n");
+    std::string top = std::to_string(PageSizeOf(job.device().devmode).height - 72);
+    job.Write("newpath 72 " + top + " moveto 144 0 rlineto stroke\n72 " + top +
+              " 24 sub moveto (Page " + std::to_string(page) + ") show\n");
 }
 
 bool WritePage(JobWriter& job, const JobDescription& description, const PageLayout& layout,
@@ -151,8 +168,7 @@ bool WritePage(JobWriter& job, const JobDescription& description, const PageLayo
     job.Inject(PSINJECT_BEGINPAGESETUP);
     WriteSheetStart(job, layout, page);
     job.Inject(PSINJECT_VMSAVE);
-    job.Write("/pgsave save def\n");
-    WriteOrientation(job, layout);
+    job.Write("/pgsave save def\nmysetup concat\n");
     job.Inject(PSINJECT_ENDPAGESETUP);
     job.Write("%%EndPageSetup\n");
     WriteContent(job, description, page);

@@ -3,10 +3,14 @@
 // the device's stream, with the plug-in's Command at every injection point, in the order the
 // driver reaches them:
 //
-//   header comments; prolog (the driver's procedure set, DriverProcSet()); document setup;
-//   each page: its page setup (the sheet's N-up start), "save", some visible content of its
-//   own (a short line and the page number near the lower left corner), "restore" and the
-//   end of the page through LH; trailer (the last N-up sheet); end of file.
+//   header comments; prolog (the driver's procedure set, DriverProcSet()); document setup
+//   (with mysetup, the device space of device_space.h); each page: its page setup in the
+//   sheet's default user space (the sheet's N-up start), "save" and "mysetup concat", so
+//   that the end of the page setup and the page's content are in device units with y going
+//   down from the top left corner of the imageable area; the content (the document's page,
+//   mapped into the device space, or a short line and the page number near the upper left
+//   corner), "restore" and the end of the page through LH; trailer (the last N-up sheet);
+//   end of file.
 //
 // The driver's own N-up setting follows the plug-in's settings in the device's DEVMODE, as
 // the user-interface plug-in keeps the two equal: with the record's N-up code 1..5 the driver

@@ -18,15 +18,14 @@ struct Deliverable {
 };
 
 const Deliverable kDeliverables[] = {
-    {"QDUIPROC.DLL",
-     {"Prc_DocPaper1Proc",   "Prc_DocPaper2Proc",      "Prc_DocCoverPageProc",
-      "Prc_DocWMarkProc",    "Prc_DocQualityProc",     "Prc_DocVersionProc",
-      "Prc_DocOverlayProc",  "Prc_DocOverlayProc_PS",  "Prc_PrnDeviceOptionProc",
-      "Prc_PrnSettingsProc", "LoadDevCapBin",          "SetDispStringSingle",
-      "Prc_ResetDocDMode",   "Prc_MergeDMode",         "Prc_UpdateCmnDModeArea",
-      "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
-      "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
-      "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"}},
+    {"QDUIPROC.DLL", {"Prc_DocPaper1Proc",   "Prc_DocPaper2Proc",      "Prc_DocCoverPageProc",
+                      "Prc_DocWMarkProc",    "Prc_DocQualityProc",     "Prc_DocVersionProc",
+                      "Prc_DocOverlayProc",  "Prc_DocOverlayProc_PS",  "Prc_PrnDeviceOptionProc",
+                      "Prc_PrnSettingsProc", "LoadDevCapBin",          "SetDispStringSingle",
+                      "Prc_ResetDocDMode",   "Prc_MergeDMode",         "Prc_UpdateCmnDModeArea",
+                      "Prc_ResetDevDMode",   "Prc_GetDriverVersion",   "Prc_NormalizeDMode",
+                      "GetFormFileName",     "Prc_DeviceCapabilities", "Prc_RegDefEasySet",
+                      "Prc_RegDefWMarkA",    "Prc_RegDefWMarkW"}},
     {"QDDEVPRC.DLL",
      {"DrawPrinterView", "MIB_IsAccessOK", "MIB_IsModelOK", "MIB_OptionRequest",
       "MIB_MrkSupRequest", "MIB_OverlayRequest", "MIB_FreeOverlayInfo", "MIB_ProfileRequest",

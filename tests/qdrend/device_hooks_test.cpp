@@ -359,8 +359,8 @@ TEST_P(DeviceHooksTest, TheDeviceStateTakesThePageAndTheDocumentsNupSettings) {
     auto device = Enable(devmode);
     ASSERT_TRUE(device);
     const RenderPluginPdev& pdev = Pdev(*device);
-    EXPECT_EQ(pdev.PageWidth, 4960);
-    EXPECT_EQ(pdev.PageHeight, 7015);
+    EXPECT_EQ(pdev.PageWidth, 7015);
+    EXPECT_EQ(pdev.PageHeight, 4960);
     EXPECT_EQ(pdev.PrintableOffsetX, 101);
     EXPECT_EQ(pdev.PrintableOffsetY, 101);
     EXPECT_EQ(pdev.NupCode, 2);

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace qdtest {
@@ -59,6 +61,15 @@ MarkedBox ParseBox(const std::string& line) {
                             &box.bottom, &box.right, &box.top) != 4 ||
                 (box.left >= box.right && box.bottom >= box.top);
     return box;
+}
+
+// The next word of a PGM header, past comments, and the white space after it.
+std::string HeaderWord(std::istream& in) {
+    std::string word;
+    while (in >> word && word[0] == '#')
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    in.get();
+    return word;
 }
 
 std::string GoldenPath(const std::string& name) {
@@ -132,11 +143,15 @@ qdhost::PjlJob JobStreamTest::Parse(const std::string& stream) {
     return job;
 }
 
-DeviceReport JobStreamTest::Render(const std::string& stream, const char* device) const {
+std::vector<std::string> JobStreamTest::WriteJobFiles(const std::string& stream) const {
     std::string file = root.path() + "/job.ps", procSet = root.path() + "/device_procset.ps";
     WriteHostFile(file, Parse(stream).postscript);
     WriteHostFile(procSet, qdhost::DeviceProcSet());
-    ProgramRun run = RunGhostscript(device, {procSet, file, QD_FIXTURE_DIR "/job_end.ps"});
+    return {procSet, file, QD_FIXTURE_DIR "/job_end.ps"};
+}
+
+DeviceReport JobStreamTest::Render(const std::string& stream, const char* device) const {
+    ProgramRun run = RunGhostscript(device, WriteJobFiles(stream));
     DeviceReport report = {run.exitCode, run.output + run.errors, {}, {}, {}};
     std::istringstream lines(report.log);
     for (std::string line; std::getline(lines, line);) {
@@ -150,6 +165,34 @@ DeviceReport JobStreamTest::Render(const std::string& stream, const char* device
             report.leftOnStack = std::atoi(line.c_str() + 10);
     }
     return report;
+}
+
+std::vector<GreySheet> JobStreamTest::RenderGrey(const std::string& stream, int dpi) const {
+    std::vector<std::string> arguments = {"-r" + std::to_string(dpi),
+                                          "-sOutputFile=" + root.path() + "/sheet-%d.pgm"};
+    for (const std::string& file : WriteJobFiles(stream))
+        arguments.push_back(file);
+    ProgramRun run = RunGhostscript("pgmraw", arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::vector<GreySheet> sheets;
+    for (int n = 1; run.exitCode == 0; ++n) {
+        std::ifstream in(root.path() + "/sheet-" + std::to_string(n) + ".pgm", std::ios::binary);
+        GreySheet sheet;
+        if (HeaderWord(in) != "P5" || !(std::istringstream(HeaderWord(in)) >> sheet.width) ||
+            !(std::istringstream(HeaderWord(in)) >> sheet.height) || HeaderWord(in) != "255")
+            break;
+        sheet.pixels.resize(static_cast<size_t>(sheet.width) * sheet.height);
+        in.read(reinterpret_cast<char*>(sheet.pixels.data()),
+                static_cast<std::streamsize>(sheet.pixels.size()));
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+int GreySheet::At(double x, double y) const {
+    int column = std::clamp(static_cast<int>(x * width), 0, width - 1);
+    int row = std::clamp(static_cast<int>(y * height), 0, height - 1);
+    return pixels[static_cast<size_t>(row) * width + column];
 }
 
 std::vector<std::string> HeaderLines(const qdhost::PjlJob& job) {

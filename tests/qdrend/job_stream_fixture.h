@@ -53,6 +53,16 @@ struct PrintedJob {
     std::string AllAt(DWORD point) const;
 };
 
+// A sheet rendered in grey levels, 0 black to 255 white, row by row from the top.
+struct GreySheet {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+
+    // The grey at fractions of the width and the height from the top left corner.
+    int At(double x, double y) const;
+};
+
 class JobStreamTest : public RenderTest {
 protected:
     void SetUp() override;
@@ -73,6 +83,10 @@ protected:
     static qdhost::PjlJob Parse(const std::string& stream);
     // Runs the job's PostScript in Ghostscript after the device's stand-in procedures.
     DeviceReport Render(const std::string& stream, const char* device = "bbox") const;
+    // Runs it the same way into grey sheets at a resolution; none when Ghostscript fails.
+    std::vector<GreySheet> RenderGrey(const std::string& stream, int dpi) const;
+    // The files Ghostscript runs for the job, in order.
+    std::vector<std::string> WriteJobFiles(const std::string& stream) const;
 
     qdhost::DevModeBuffer devmode;
 };

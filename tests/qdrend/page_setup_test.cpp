@@ -122,8 +122,8 @@ const ScaleCase kScaleCases[] = {
          s.ZoomNum = 400;
          d.dmOrientation = DMORIENT_LANDSCAPE;
      },
-     "/rateX 596 600 mul 72 div round 6813 div def\n"
-     "/rateY 842 600 mul 72 div round 4758 div def\n"
+     "/rateX 596 600 mul 72 div round 4758 div def\n"
+     "/rateY 842 600 mul 72 div round 6813 div def\n"
      "/rate {rateX rateY lt {rateX} {rateY} ifelse} def\n"
      "7 7 rate mul sub 0 translate\n"
      "0 7 7 rate mul sub translate\n"

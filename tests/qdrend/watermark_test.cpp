@@ -20,9 +20,9 @@ namespace {
 constexpr size_t kTextOffset = offsetof(DocSettings, WatermarkRecord.Text);
 constexpr size_t kFaceOffset = offsetof(DocSettings, WatermarkRecord.FontFace);
 
-// The page's own content lies in the lower left corner; a stamp reaches past the middle.
+// The page's own content lies in the upper left corner; a stamp reaches past the middle.
 bool Stamped(const MarkedBox& box) {
-    return !box.empty && box.top > 421 && box.right > 297;
+    return !box.empty && box.bottom < 421 && box.right > 297;
 }
 
 class WatermarkTest : public JobStreamTest {
@@ -217,12 +217,19 @@ TEST_P(WatermarkTest, LandscapeAndRotated) {
     PrintedJob job = Print();
     EXPECT_THAT(job.At(PSINJECT_SHOWPAGE),
                 HasSubstr("initmatrix\ncurrentpagedevice /PageSize get aload pop translate 180 "
-                          "rotate\n6813 72 mul 600 div round 2 div 4758 72 mul 600 div round 2 "
+                          "rotate\n4758 72 mul 600 div round 2 div 6813 72 mul 600 div round 2 "
                           "div 1 mul translate\n[0 0.12 0.12 0 12 12] concat\n"));
-    DeviceReport report = Render(job.stream);
+    // A blank page: what is marked is the stamp, about the centre of the A4 sheet (the
+    // turned text's own box puts it a few points off).
+    qdhost::JobDescription blank;
+    blank.pageContents = {""};
+    DeviceReport report = Render(Print(blank).stream);
     EXPECT_TRUE(report.Clean()) << report.log;
     ASSERT_EQ(report.boxes.size(), 1u);
-    EXPECT_FALSE(report.boxes[0].empty);
+    const MarkedBox& box = report.boxes[0];
+    ASSERT_FALSE(box.empty);
+    EXPECT_NEAR((box.left + box.right) / 2, 297.5, 12);
+    EXPECT_NEAR((box.bottom + box.top) / 2, 421, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WatermarkTest, ::testing::ValuesIn(kRenderBuilds), BuildName);

@@ -7,38 +7,59 @@
 
 #include <page_control_ids.h>
 
+#include <cstddef>
+#include <cstring>
+
 namespace {
 
-// Copies a field from the default record when it differs; answers whether it did.
-template <typename Field> bool TakeDefault(Field& field, const Field& value) {
-    if (field == value)
+// A field of the page as a run of the record's bytes: the record is packed, so its fields
+// are compared and copied byte by byte.
+struct FieldRun {
+    size_t offset;
+    size_t size;
+};
+
+// The page's fields in the page's order.
+constexpr FieldRun kPageFields[] = {
+    {offsetof(DocSettings, PaperSize), sizeof(DocSettings::PaperSize)},
+    {offsetof(DocSettings, OutPaperSize), sizeof(DocSettings::OutPaperSize)},
+    {offsetof(DocSettings, PaperType), sizeof(DocSettings::PaperType)},
+    {offsetof(DocSettings, BasicsExtraFlag), sizeof(DocSettings::BasicsExtraFlag)},
+    {offsetof(DocSettings, InTray), sizeof(DocSettings::InTray)},
+    {offsetof(DocSettings, OutTray), sizeof(DocSettings::OutTray)},
+    {offsetof(DocSettings, Copies), sizeof(DocSettings::Copies)},
+    {offsetof(DocSettings, Collate), sizeof(DocSettings::Collate)},
+    {offsetof(DocSettings, JobOffset), sizeof(DocSettings::JobOffset)},
+    {offsetof(DocSettings, Orientation), sizeof(DocSettings::Orientation)},
+    {offsetof(DocSettings, Zoom), sizeof(DocSettings::Zoom)},
+    {offsetof(DocSettings, ZoomNum), sizeof(DocSettings::ZoomNum)},
+    {offsetof(DocSettings, JobRetention), sizeof(DocSettings::JobRetention)},
+};
+
+// Copies the field from the default record when it differs; answers whether it did.
+bool TakeDefault(DocSettings& record, const DocSettings& defaults, FieldRun field) {
+    auto* to = reinterpret_cast<unsigned char*>(&record) + field.offset;
+    const auto* from = reinterpret_cast<const unsigned char*>(&defaults) + field.offset;
+    if (std::memcmp(to, from, field.size) == 0)
         return false;
-    field = value;
+    std::memcpy(to, from, field.size);
     return true;
 }
 
-// The page's fields from the default record, in the page's order; answers whether any
-// changed and, in `orientation`, whether the orientation did.
-bool TakeBasicsDefaults(DocSettings& s, const DocSettings& d, bool* orientation) {
+// The page's fields from the default record; answers whether any changed and, in
+// `orientation`, whether the orientation did, after which the layout fix-ups run.
+bool TakeBasicsDefaults(DocSettings& record, const DocSettings& defaults, bool* orientation) {
     bool any = false;
-    any |= TakeDefault(s.PaperSize, d.PaperSize);
-    any |= TakeDefault(s.OutPaperSize, d.OutPaperSize);
-    any |= TakeDefault(s.PaperType, d.PaperType);
-    any |= TakeDefault(s.BasicsExtraFlag, d.BasicsExtraFlag);
-    any |= TakeDefault(s.InTray, d.InTray);
-    any |= TakeDefault(s.OutTray, d.OutTray);
-    any |= TakeDefault(s.Copies, d.Copies);
-    any |= TakeDefault(s.Collate, d.Collate);
-    any |= TakeDefault(s.JobOffset, d.JobOffset);
-    *orientation = TakeDefault(s.Orientation, d.Orientation);
-    any |= *orientation;
-    if (*orientation) {
-        FixBindingCorner(s);
-        FixNupOrder(s);
+    *orientation = false;
+    for (const FieldRun& field : kPageFields) {
+        bool taken = TakeDefault(record, defaults, field);
+        any |= taken;
+        if (taken && field.offset == offsetof(DocSettings, Orientation)) {
+            *orientation = true;
+            FixBindingCorner(record);
+            FixNupOrder(record);
+        }
     }
-    any |= TakeDefault(s.Zoom, d.Zoom);
-    any |= TakeDefault(s.ZoomNum, d.ZoomNum);
-    any |= TakeDefault(s.JobRetention, d.JobRetention);
     return any;
 }
 

@@ -4,6 +4,7 @@
 #include "constraints/feature_lookup.h"
 #include "constraints/hint_areas.h"
 #include "pages/owner_draw_items.h"
+#include "preview/summary/summary_panel.h"
 #include "settings/module_state.h"
 
 #include <common/bounded_text.h>
@@ -90,6 +91,9 @@ void DrawPicture(const DRAWITEMSTRUCT* item, PictureIds ids) {
 
 BOOL DrawBasicsItem(HWND page, const DRAWITEMSTRUCT* item) {
     switch (item->CtlID) {
+    case IDC_SUMMARY_PANE:
+        PaintSummaryIcons(item->hDC, item->rcItem, page, BasicsTooltip(page));
+        return TRUE;
     case IDC_PAPER_TYPE:
     case IDC_IN_TRAY:
     case IDC_OUT_TRAY:

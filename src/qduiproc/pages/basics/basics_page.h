@@ -70,5 +70,6 @@ INT_PTR BasicsValidate(HWND page);
 void BasicsDefault(HWND page);
 // WM_COMMAND of the page's controls; FALSE for a command that is none of them.
 BOOL BasicsCommand(HWND page, int control, int code);
-// WM_DRAWITEM of the page's own items (option lists and pictures); FALSE for others.
+// WM_DRAWITEM of the page's own items (option lists, pictures and the summary pane); FALSE
+// for others.
 BOOL DrawBasicsItem(HWND page, const DRAWITEMSTRUCT* item);

@@ -4,7 +4,6 @@
 #include "dialog_controls.h"
 
 #include "pages/status_line.h"
-#include "settings/paper_area.h"
 
 #include <page_control_ids.h>
 

@@ -14,15 +14,18 @@ namespace {
 
 class BasicsDrawingTest : public BasicsPageTest {
 protected:
-    // The blits onto the control while it paints now: their source ids and operations.
-    std::vector<qd::DrawRecord> PaintBlits(HWND page, int control) {
-        HWND window = Control(page, control);
-        InvalidateRect(window, nullptr, TRUE);
+    // The drawing calls of the page while the control paints now.
+    static std::vector<qd::DrawRecord> PaintControl(HWND page, int control) {
+        InvalidateRect(Control(page, control), nullptr, TRUE);
         qd::ClearDrawJournal();
         qd::Paint(page);
+        return qd::DrawJournal();
+    }
+    // The blits onto the control while it paints now: their source ids and operations.
+    static std::vector<qd::DrawRecord> PaintBlits(HWND page, int control) {
         std::vector<qd::DrawRecord> blits;
-        for (const qd::DrawRecord& record : qd::DrawJournal())
-            if (record.window == window && record.call == "BitBlt")
+        for (const qd::DrawRecord& record : PaintControl(page, control))
+            if (record.window == Control(page, control) && record.call == "BitBlt")
                 blits.push_back(record);
         return blits;
     }
@@ -68,18 +71,23 @@ TEST_F(BasicsDrawingTest, PicturesFollowTheirSettings) {
     }
 }
 
+TEST_F(BasicsDrawingTest, SummaryPaneIsPainted) {
+    host.settings.JobRetention = 1;
+    HWND page = Open();
+    bool drawn = false;
+    for (const qd::DrawRecord& record : PaintControl(page, IDC_SUMMARY_PANE))
+        drawn |= record.window == Control(page, IDC_SUMMARY_PANE);
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(BasicsDrawingTest, ConflictingOptionShowsTheWarningIcon) {
     UseRules(R"([{"kind": "conflict", "target": {"feature": "InTray", "option": "InTrayManual"},
                   "when": "Collate == CollateON", "actions": [{"conflict": 2}]}])");
     host.settings.InTray = 4; // the bypass tray
     host.settings.Collate = 1;
     HWND page = Open();
-    HWND combo = Control(page, IDC_IN_TRAY);
-    InvalidateRect(combo, nullptr, TRUE);
-    qd::ClearDrawJournal();
-    qd::Paint(page);
     bool icon = false, name = false;
-    for (const qd::DrawRecord& record : qd::DrawJournal()) {
+    for (const qd::DrawRecord& record : PaintControl(page, IDC_IN_TRAY)) {
         icon |= record.call == "DrawIconEx" && record.sourceId == 32515;
         name |= !record.text.empty() && record.text == u"Bypass Tray";
     }

@@ -38,7 +38,7 @@ TEST_F(BasicsPageTest, ListsComeFromTheTablesAndShowTheRecord) {
     EXPECT_EQ(SelectedData(page, IDC_IN_TRAY), RowId("InTray2"));
     EXPECT_EQ(SendDlgItemMessageW(page, IDC_STORE_JOB, CB_GETCOUNT, 0, 0), 5);
     EXPECT_EQ(ItemText(page, IDC_STORE_JOB, 1), u"Secured Job");
-    EXPECT_EQ(SelectedData(page, IDC_PAPER_SIZE), host.settings.PaperSize);
+    EXPECT_EQ(SelectedData(page, IDC_PAPER_SIZE), +host.settings.PaperSize);
     EXPECT_EQ(EditText(page, IDC_COPIES), u"3");
     EXPECT_EQ(EditText(page, IDC_ZOOM), u"150");
     EXPECT_TRUE(IsWindowEnabled(Control(page, IDC_ZOOM))) << "manual zoom";
@@ -58,22 +58,22 @@ TEST_F(BasicsPageTest, ChoicesReachTheRecordTheDriverAndTheDevmode) {
     HWND page = Open();
     int32_t bypass = RowId("InTrayManual");
     ASSERT_TRUE(Choose(page, IDC_IN_TRAY, bypass));
-    EXPECT_EQ(host.settings.InTray, bypass);
+    EXPECT_EQ(+host.settings.InTray, bypass);
     EXPECT_EQ(host.devmode.dmDefaultSource, bypass);
 
     int32_t ohp = RowId("OHP");
     ASSERT_TRUE(Choose(page, IDC_PAPER_TYPE, ohp));
-    EXPECT_EQ(host.settings.PaperType, ohp);
+    EXPECT_EQ(+host.settings.PaperType, ohp);
     EXPECT_EQ(host.devmode.dmMediaType, static_cast<DWORD>(ohp));
     EXPECT_EQ(LastDriverSelection(kMedia), 1) << "the driver's media item by the keyword";
 
     ASSERT_TRUE(qd::Click(Control(page, IDC_LANDSCAPE)));
-    EXPECT_EQ(host.settings.Orientation, kOrientationLandscape);
+    EXPECT_EQ(+host.settings.Orientation, kOrientationLandscape);
     EXPECT_EQ(LastDriverSelection(kOrientation), 1);
 
     uint8_t collate = host.settings.Collate;
     ASSERT_TRUE(qd::Click(Control(page, IDC_COLLATE)));
-    EXPECT_EQ(host.settings.Collate, collate ? 0 : 1);
+    EXPECT_EQ(+host.settings.Collate, collate ? 0 : 1);
     EXPECT_EQ(ChangeCount(page), 4);
 }
 
@@ -87,11 +87,11 @@ TEST_F(BasicsPageTest, RefusedChangesPutTheOldValueBack) {
     int16_t tray = host.settings.InTray;
     int16_t media = host.settings.PaperType;
     ASSERT_TRUE(Choose(page, IDC_IN_TRAY, RowId("InTrayManual")));
-    EXPECT_EQ(host.settings.InTray, tray);
+    EXPECT_EQ(+host.settings.InTray, tray);
     EXPECT_EQ(SelectedData(page, IDC_IN_TRAY), tray);
     EXPECT_EQ(ChangeCount(page), 1) << "a refused tray still marks the page changed";
     ASSERT_TRUE(Choose(page, IDC_PAPER_TYPE, RowId("OHP")));
-    EXPECT_EQ(host.settings.PaperType, media);
+    EXPECT_EQ(+host.settings.PaperType, media);
     EXPECT_EQ(SelectedData(page, IDC_PAPER_TYPE), media);
     EXPECT_EQ(ChangeCount(page), 1) << "a refused media type does not";
     EXPECT_EQ(qd::MessageBoxesShown().size(), 2u);
@@ -117,7 +117,7 @@ TEST_F(BasicsPageTest, LeavingThePageCorrectsZoomAndCopies) {
         SetDlgItemTextW(page, IDC_ZOOM, c.zoom);
         SetDlgItemTextW(page, IDC_COPIES, c.copies);
         EXPECT_EQ(Notify(page, PSN_KILLACTIVE), 0) << "corrected values may leave";
-        EXPECT_EQ(host.settings.ZoomNum, c.zoomNum);
+        EXPECT_EQ(+host.settings.ZoomNum, c.zoomNum);
         EXPECT_EQ(uint16_t{host.settings.Copies}, c.copiesCount);
         EXPECT_EQ(host.devmode.dmCopies, static_cast<short>(c.copiesCount));
         DestroyWindow(page);
@@ -135,7 +135,7 @@ TEST_F(BasicsPageTest, LeftEditsShowTheDefaultOrTheNearerBound) {
     EXPECT_EQ(uint16_t{host.settings.Copies}, 1);
     ASSERT_TRUE(qd::TypeText(Control(page, IDC_COPIES), u"2"));
     EXPECT_EQ(EditText(page, IDC_ZOOM), u"400");
-    EXPECT_EQ(host.settings.ZoomNum, 400);
+    EXPECT_EQ(+host.settings.ZoomNum, 400);
 }
 
 TEST_F(BasicsPageTest, NoStoreJobMethodKeepsThePage) {
@@ -150,7 +150,7 @@ TEST_F(BasicsPageTest, CopiesTurnTransparencyInterleaveOffWithoutCollation) {
     HWND page = Open();
     ASSERT_TRUE(qd::TypeText(Control(page, IDC_COPIES), u"5"));
     EXPECT_EQ(uint16_t{host.settings.Copies}, 5);
-    EXPECT_EQ(host.settings.OHP_Interleave, 0);
+    EXPECT_EQ(+host.settings.OHP_Interleave, 0);
     EXPECT_EQ(LastDriverSelection(kCopies), 5);
     EXPECT_GE(ChangeCount(page), 1);
 }
@@ -161,9 +161,9 @@ TEST_F(BasicsPageTest, AutomaticZoomWithTheOriginalSizeShowsOneHundred) {
     host.settings.OutPaperSize = kOutPaperOriginal;
     HWND page = Open();
     ASSERT_TRUE(qd::Click(Control(page, IDC_ZOOM_AUTO)));
-    EXPECT_EQ(host.settings.Zoom, 1);
+    EXPECT_EQ(+host.settings.Zoom, 1);
     EXPECT_EQ(EditText(page, IDC_ZOOM), u"100");
-    EXPECT_EQ(host.settings.ZoomNum, 100);
+    EXPECT_EQ(+host.settings.ZoomNum, 100);
     EXPECT_FALSE(IsWindowEnabled(Control(page, IDC_ZOOM)));
 }
 
@@ -181,10 +181,10 @@ TEST_F(BasicsPageTest, DefaultRestoresTheFieldsOrOnlyMovesTheFocus) {
     page = Open();
     ASSERT_TRUE(qd::Click(Control(page, IDC_DEFAULT)));
     EXPECT_EQ(uint16_t{host.settings.Copies}, uint16_t{defaults.Copies});
-    EXPECT_EQ(host.settings.Orientation, defaults.Orientation);
-    EXPECT_EQ(host.settings.InTray, defaults.InTray);
+    EXPECT_EQ(+host.settings.Orientation, +defaults.Orientation);
+    EXPECT_EQ(+host.settings.InTray, +defaults.InTray);
     EXPECT_EQ(EditText(page, IDC_COPIES), std::u16string(u"1"));
-    EXPECT_EQ(SelectedData(page, IDC_IN_TRAY), defaults.InTray);
+    EXPECT_EQ(SelectedData(page, IDC_IN_TRAY), +defaults.InTray);
     EXPECT_EQ(ChangeCount(page), 1);
     EXPECT_EQ(GetFocus(), Control(page, IDC_DEFAULT));
 }
@@ -192,7 +192,7 @@ TEST_F(BasicsPageTest, DefaultRestoresTheFieldsOrOnlyMovesTheFocus) {
 TEST_F(BasicsPageTest, ChoosingThePaperAlreadySetChecksNothing) {
     HWND page = Open();
     size_t updates = host.driver.updates.size();
-    ASSERT_TRUE(Choose(page, IDC_PAPER_SIZE, host.settings.PaperSize));
+    ASSERT_TRUE(Choose(page, IDC_PAPER_SIZE, +host.settings.PaperSize));
     EXPECT_EQ(host.driver.updates.size(), updates);
     EXPECT_EQ(ChangeCount(page), 0);
 }
@@ -206,10 +206,10 @@ TEST_F(BasicsPageTest, AnotherPaperReachesTheDriverAndTheGeometry) {
     auto id =
         static_cast<int16_t>(SendDlgItemMessageW(page, IDC_PAPER_SIZE, CB_GETITEMDATA, other, 0));
     ASSERT_TRUE(qd::ChooseItem(Control(page, IDC_PAPER_SIZE), other));
-    EXPECT_EQ(host.settings.PaperSize, id);
+    EXPECT_EQ(+host.settings.PaperSize, id);
     EXPECT_EQ(host.devmode.dmPaperSize, id);
-    EXPECT_GT(host.settings.PaperWidth, 0);
-    EXPECT_EQ(host.devmode.dmPaperWidth, host.settings.PaperWidth);
+    EXPECT_GT(+host.settings.PaperWidth, 0);
+    EXPECT_EQ(host.devmode.dmPaperWidth, +host.settings.PaperWidth);
     EXPECT_EQ(ChangeCount(page), 1);
 }
 
@@ -219,7 +219,7 @@ TEST_F(BasicsPageTest, CancelledCustomSizeKeepsTheOldPaper) {
     HWND page = Open();
     int16_t old = host.settings.PaperSize;
     ASSERT_TRUE(Choose(page, IDC_PAPER_SIZE, kPaperUser));
-    EXPECT_EQ(host.settings.PaperSize, old);
+    EXPECT_EQ(+host.settings.PaperSize, old);
     EXPECT_EQ(SelectedData(page, IDC_PAPER_SIZE), old);
     EXPECT_EQ(ChangeCount(page), 0);
     EXPECT_THAT(qd::ModalFailures(), testing::IsEmpty());
@@ -233,11 +233,11 @@ TEST_F(BasicsPageTest, StoreJobOpensTheBoxDialogAndCancelTakesTheMethodBack) {
     });
     HWND page = Open();
     ASSERT_TRUE(Choose(page, IDC_STORE_JOB, 1));
-    EXPECT_EQ(host.settings.JobRetention, 0);
+    EXPECT_EQ(+host.settings.JobRetention, 0);
     EXPECT_EQ(SelectedData(page, IDC_STORE_JOB), 0);
     answer = IDOK;
     ASSERT_TRUE(Choose(page, IDC_STORE_JOB, 1));
-    EXPECT_EQ(host.settings.JobRetention, 1);
+    EXPECT_EQ(+host.settings.JobRetention, 1);
     EXPECT_STREQ(host.settings.BoxNumber, "12");
     EXPECT_GE(ChangeCount(page), 1);
     EXPECT_THAT(qd::ModalFailures(), testing::IsEmpty());
@@ -255,7 +255,7 @@ TEST_F(BasicsPageTest, RefusedStoreJobOpensNoDialog) {
     HWND page = Open();
     ASSERT_TRUE(Choose(page, IDC_STORE_JOB, 1));
     EXPECT_FALSE(opened);
-    EXPECT_EQ(host.settings.JobRetention, 0);
+    EXPECT_EQ(+host.settings.JobRetention, 0);
     EXPECT_EQ(SelectedData(page, IDC_STORE_JOB), 0);
 }
 
@@ -264,7 +264,7 @@ TEST_F(BasicsPageTest, ApplyCallsThePlugInAndDestroyFreesThePaperList) {
     EXPECT_NE(CurrentPaperList(), nullptr);
     Notify(page, PSN_APPLY);
     EXPECT_EQ(host.applies.size(), 1u);
-    EXPECT_EQ(host.devmode.dmPaperWidth, host.settings.PaperWidth);
+    EXPECT_EQ(host.devmode.dmPaperWidth, +host.settings.PaperWidth);
     DestroyWindow(page);
     EXPECT_EQ(CurrentPaperList(), nullptr);
 }

@@ -64,21 +64,21 @@ TEST_F(BasicsSheetTest, CustomPapersAndServerFormsLendTheirSizes) {
         int cards = IndexOfText(page, u"Cards");
         ASSERT_GE(cards, 0);
         ASSERT_TRUE(qd::ChooseItem(GetDlgItem(page, IDC_PAPER_SIZE), cards));
-        EXPECT_EQ(live->PaperSize, 512);
-        EXPECT_EQ(live->FormWidth, 1000);
-        EXPECT_EQ(live->FormLength, 1480);
+        EXPECT_EQ(+live->PaperSize, 512);
+        EXPECT_EQ(+live->FormWidth, 1000);
+        EXPECT_EQ(+live->FormLength, 1480);
 
         int wide = IndexOfText(page, kWideForm);
         ASSERT_GE(wide, 0);
         ASSERT_TRUE(qd::ChooseItem(GetDlgItem(page, IDC_PAPER_SIZE), wide));
         formId = live->PaperSize;
         EXPECT_EQ(formId & 0xF000, 0x1000);
-        EXPECT_EQ(live->FormWidth, 2500);
-        EXPECT_EQ(live->FormLength, 3500);
+        EXPECT_EQ(+live->FormWidth, 2500);
+        EXPECT_EQ(+live->FormLength, 3500);
         session.Ok();
     });
-    EXPECT_EQ(Settings().PaperSize, formId);
-    EXPECT_EQ(Settings().PaperWidth, 2500) << "the geometry follows the form";
+    EXPECT_EQ(+Settings().PaperSize, formId);
+    EXPECT_EQ(+Settings().PaperWidth, 2500) << "the geometry follows the form";
 }
 
 TEST_F(BasicsSheetTest, WithoutServerFormsTheListHoldsNone) {

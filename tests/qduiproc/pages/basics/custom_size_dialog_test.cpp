@@ -73,8 +73,8 @@ TEST_F(CustomSizeTest, UnitSwitchStoresTheRoundedDisplay) {
     EXPECT_EQ(inches, u"8.27");
     EXPECT_EQ(widthInInches, 2101);
     EXPECT_EQ(millimetres, u"210");
-    EXPECT_EQ(host.settings.UserPaper_Width, 2100);
-    EXPECT_EQ(host.settings.UserPaper_Unit, 0);
+    EXPECT_EQ(+host.settings.UserPaper_Width, 2100);
+    EXPECT_EQ(+host.settings.UserPaper_Unit, 0);
 }
 
 TEST_F(CustomSizeTest, CancelPutsUnitAndSizesBack) {
@@ -86,10 +86,10 @@ TEST_F(CustomSizeTest, CancelPutsUnitAndSizesBack) {
         qd::Click(GetDlgItem(dialog, IDCANCEL));
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(host.settings.UserPaper_Unit, before.UserPaper_Unit);
-    EXPECT_EQ(host.settings.UserPaper_Width, before.UserPaper_Width);
-    EXPECT_EQ(host.settings.UserPaper_Length, before.UserPaper_Length);
-    EXPECT_EQ(host.settings.UserPaper_LengthInch, before.UserPaper_LengthInch);
+    EXPECT_EQ(+host.settings.UserPaper_Unit, +before.UserPaper_Unit);
+    EXPECT_EQ(+host.settings.UserPaper_Width, +before.UserPaper_Width);
+    EXPECT_EQ(+host.settings.UserPaper_Length, +before.UserPaper_Length);
+    EXPECT_EQ(+host.settings.UserPaper_LengthInch, +before.UserPaper_LengthInch);
 }
 
 TEST_F(CustomSizeTest, LongPaperWidthIsCorrectedAndConfirmedBySecondOk) {
@@ -100,14 +100,14 @@ TEST_F(CustomSizeTest, LongPaperWidthIsCorrectedAndConfirmedBySecondOk) {
         qd::Click(GetDlgItem(dialog, IDOK));
         corrected = Text(dialog, IDC_CUSTOM_WIDTH);
         focus = GetFocus();
-        EXPECT_EQ(host.settings.UserPaper_Width, 2100) << "the dialog stays open";
+        EXPECT_EQ(+host.settings.UserPaper_Width, 2100) << "the dialog stays open";
         qd::Click(GetDlgItem(dialog, IDOK));
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(corrected, u"210");
-    EXPECT_EQ(host.settings.UserPaper_Width, 2100);
-    EXPECT_EQ(host.settings.UserPaper_WidthInch, 827);
-    EXPECT_EQ(host.settings.UserPaper_Length, 5000);
+    EXPECT_EQ(+host.settings.UserPaper_Width, 2100);
+    EXPECT_EQ(+host.settings.UserPaper_WidthInch, 827);
+    EXPECT_EQ(+host.settings.UserPaper_Length, 5000);
 }
 
 TEST_F(CustomSizeTest, LeavingAFieldCorrectsItsText) {
@@ -134,7 +134,7 @@ TEST_F(CustomSizeTest, LeavingAFieldCorrectsItsText) {
             qd::Click(GetDlgItem(dialog, IDOK));
         });
         int16_t expected = c.shown ? c.stored : defaults.UserPaper_Width;
-        EXPECT_EQ(host.settings.UserPaper_Width, expected);
+        EXPECT_EQ(+host.settings.UserPaper_Width, expected);
         if (c.shown) {
             EXPECT_EQ(shown, c.shown);
         }
@@ -160,9 +160,9 @@ TEST_F(CustomSizeTest, OutputSizeAndSpinsAndDefault) {
         true);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(stepped, 1520) << "each step one millimetre";
-    EXPECT_EQ(host.settings.OutUserPaper_Width, defaults.OutUserPaper_Width);
-    EXPECT_EQ(host.settings.OutUserPaper_Length, defaults.OutUserPaper_Length);
-    EXPECT_EQ(host.settings.UserPaper_Width, originalWidth) << "the original size is untouched";
+    EXPECT_EQ(+host.settings.OutUserPaper_Width, +defaults.OutUserPaper_Width);
+    EXPECT_EQ(+host.settings.OutUserPaper_Length, +defaults.OutUserPaper_Length);
+    EXPECT_EQ(+host.settings.UserPaper_Width, originalWidth) << "the original size is untouched";
 }
 
 TEST_F(CustomSizeTest, ChosenOnThePageTheUserPaperBecomesThePaper) {
@@ -173,8 +173,8 @@ TEST_F(CustomSizeTest, ChosenOnThePageTheUserPaperBecomesThePaper) {
     });
     HWND page = Open();
     ASSERT_TRUE(Choose(page, IDC_PAPER_SIZE, kPaperUser));
-    EXPECT_EQ(host.settings.PaperSize, kPaperUser);
-    EXPECT_EQ(host.settings.UserPaper_Width, 2000);
+    EXPECT_EQ(+host.settings.PaperSize, kPaperUser);
+    EXPECT_EQ(+host.settings.UserPaper_Width, 2000);
     EXPECT_EQ(Notify(page, PSN_KILLACTIVE), 0);
     EXPECT_EQ(host.devmode.dmPaperSize, kPaperUser);
     EXPECT_EQ(host.devmode.dmPaperWidth, 2000);
@@ -201,11 +201,11 @@ TEST_F(CustomSizeTest, RefusedUserOutputSizeKeepsTheOldSizeInBothUnits) {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_OUTPUT_SIZE, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(Control(page, IDC_OUTPUT_SIZE)));
     EXPECT_FALSE(qd::MessageBoxesShown().empty()) << "the conflict is reported";
-    EXPECT_EQ(host.settings.OutPaperSize, kPaperUser);
-    EXPECT_EQ(host.settings.OutUserPaper_Width, 1500);
-    EXPECT_EQ(host.settings.OutUserPaper_WidthInch, 591);
-    EXPECT_EQ(host.settings.OutUserPaper_Length, 2000);
-    EXPECT_EQ(host.settings.OutUserPaper_LengthInch, 787);
+    EXPECT_EQ(+host.settings.OutPaperSize, kPaperUser);
+    EXPECT_EQ(+host.settings.OutUserPaper_Width, 1500);
+    EXPECT_EQ(+host.settings.OutUserPaper_WidthInch, 591);
+    EXPECT_EQ(+host.settings.OutUserPaper_Length, 2000);
+    EXPECT_EQ(+host.settings.OutUserPaper_LengthInch, 787);
 }
 
 } // namespace

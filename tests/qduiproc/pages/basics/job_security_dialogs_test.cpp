@@ -57,7 +57,7 @@ TEST_F(JobSecurityTest, RecipientNeedsAUserNameOnlyWithAuthentication) {
     EXPECT_EQ(MessageTexts(), u"Enter the user name for user authentication.\nA recipient user "
                               u"needs a user name.|");
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(host.settings.Authentication, 0);
+    EXPECT_EQ(+host.settings.Authentication, 0);
     EXPECT_EQ(host.settings.UserName[0], 0) << "the empty name is stored";
 }
 
@@ -215,14 +215,14 @@ TEST_F(JobSecurityTest, DefaultRestoresIdentitiesAndCancelPutsChecksBack) {
     host.settings.Authentication = 1;
     host.settings.UserKind = 1;
     std::strcpy(host.settings.UserName, "ann");
-    EncipherField("secret", host.settings.UserPassword, kUserPasswordFieldSize);
+    EncipherField("secret", +host.settings.UserPassword, kUserPasswordFieldSize);
     DocSettings before = host.settings;
     INT_PTR result = Run(IDD_QDIMG_USER_SETTINGS, [](HWND dialog) {
         qd::Click(GetDlgItem(dialog, IDC_DEPARTMENT_MANAGEMENT));
         qd::Click(GetDlgItem(dialog, IDCANCEL));
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(host.settings.DepartmentManagement, before.DepartmentManagement);
+    EXPECT_EQ(+host.settings.DepartmentManagement, +before.DepartmentManagement);
 
     bool nameEnabled = true;
     Run(IDD_QDIMG_USER_SETTINGS, [&](HWND dialog) {
@@ -230,9 +230,9 @@ TEST_F(JobSecurityTest, DefaultRestoresIdentitiesAndCancelPutsChecksBack) {
         nameEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_USER_NAME));
         qd::Click(GetDlgItem(dialog, IDOK));
     });
-    EXPECT_EQ(host.settings.Authentication, defaults.Authentication);
-    EXPECT_EQ(host.settings.UserKind, defaults.UserKind);
-    EXPECT_EQ(std::memcmp(host.settings.UserPassword, defaults.UserPassword,
+    EXPECT_EQ(+host.settings.Authentication, +defaults.Authentication);
+    EXPECT_EQ(+host.settings.UserKind, +defaults.UserKind);
+    EXPECT_EQ(std::memcmp(host.settings.UserPassword, +defaults.UserPassword,
                           sizeof defaults.UserPassword),
               0);
     EXPECT_EQ(nameEnabled, defaults.Authentication && defaults.UserKind == 1);
