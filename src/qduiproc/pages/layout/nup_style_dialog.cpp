@@ -10,7 +10,7 @@
 #include "pages/page_help.h"
 #include "pages/status_line.h"
 #include "pages/sub_dialogs.h"
-#include "preview/page_pictures.h"
+#include "preview/page_setting/page_preview.h"
 #include "settings/layout_fixups.h"
 
 #include <common/nup_style_dialog_ids.h>
@@ -198,8 +198,7 @@ INT_PTR Drawn(HWND dialog, const DRAWITEMSTRUCT* item) {
         DrawOrderItem(item, settings ? *settings : none);
         return TRUE;
     case IDC_PICTURE_PANE:
-        if (PicturePainter paint = PagePictureOf(IDD_LAYOUT))
-            paint(PictureRequest{IDD_LAYOUT, dialog, item->hDC, item->rcItem, context});
+        PaintPagePreview(item->hDC, item->rcItem, context);
         return TRUE;
     }
     return DrawFrameItem(dialog, kDialogId, item);

@@ -7,9 +7,10 @@
 
 #include <common/layout_picture_ids.h>
 #include <common/nup_style_dialog_ids.h>
-#include <gmock/gmock.h>
 #include <common/picture_library_ids.h>
+#include <gmock/gmock.h>
 #include <page_control_ids.h>
+#include <qd/gdi_control.h>
 
 namespace qdtest {
 namespace {
@@ -148,6 +149,22 @@ TEST_F(NupStyleDialogTest, EachOrderShowsTheCellOfItsSheet) {
         }));
         DestroyWindow(page);
     }
+}
+
+TEST_F(NupStyleDialogTest, ThePreviewShowsTheSheet) {
+    host.settings.Nup = 1;
+    HWND page = Open();
+    ASSERT_TRUE(RunStyle(page, [&](HWND dialog) {
+        HWND preview = GetDlgItem(dialog, IDC_PICTURE_PANE);
+        qd::ClearDrawJournal();
+        InvalidateRect(preview, nullptr, FALSE);
+        qd::Paint(dialog);
+        size_t drawn = 0;
+        for (const qd::DrawRecord& record : qd::DrawJournal())
+            drawn += record.window == preview ? 1 : 0;
+        EXPECT_GT(drawn, 0u);
+        Press(dialog, IDCANCEL);
+    }));
 }
 
 TEST_F(NupStyleDialogTest, HelpOpensTheDialogsContext) {
