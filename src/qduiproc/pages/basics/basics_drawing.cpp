@@ -1,13 +1,12 @@
 #include "basics_lists.h"
 #include "basics_page.h"
 
-#include "constraints/feature_lookup.h"
+#include "constraints/option_conflicts.h"
 #include "constraints/hint_areas.h"
 #include "pages/owner_draw_items.h"
 #include "preview/summary/summary_panel.h"
 #include "settings/module_state.h"
 
-#include <common/bounded_text.h>
 #include <page_control_ids.h>
 #include <common/picture_library_ids.h>
 
@@ -18,30 +17,15 @@ struct PictureIds {
     WORD mask;
 };
 
-// The icon of the option's conflict mark in the feature's option list: that of the last
-// conflicting entry with the option's keyword; 0 for none.
-int ConflictIcon(int control, const OptionEntry& row) {
-    const char16_t* feature = BasicsListFeature(control);
-    uint32_t index = feature ? FindFeatureByKeyword(feature) : kNoFeatureRow;
-    if (index == kNoFeatureRow)
-        return 0;
-    char keyword[kKeywordBytes + 1] = {};
-    CopyBoundedText(keyword, sizeof keyword, row.keyword, sizeof row.keyword);
-    int icon = 0;
-    for (const OptionMark& mark : FeatureTable[index].options)
-        if (mark.keyword && mark.conflict && lstrcmpA(mark.keyword, keyword) == 0)
-            icon = mark.icon;
-    return icon;
-}
-
 void DrawOptionComboItem(HWND page, const DRAWITEMSTRUCT* item) {
     int control = static_cast<int>(item->CtlID);
     if (item->itemID != static_cast<UINT>(-1) &&
         (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
         FillItemBackground(item, 0);
         LRESULT data = SendDlgItemMessageW(page, control, CB_GETITEMDATA, item->itemID, 0);
+        const char* feature = BasicsListFeature(control);
         if (const OptionEntry* row = FindBasicsOptionRow(control, static_cast<int32_t>(data)))
-            DrawItemIconText(item, ConflictIcon(control, *row), row->name);
+            DrawItemIconText(item, feature ? ConflictIconOf(feature, row->keyword) : 0, row->name);
     }
     if ((item->itemAction & ODA_FOCUS) || item->itemID == static_cast<UINT>(-1))
         DrawItemFocus(item, 0);

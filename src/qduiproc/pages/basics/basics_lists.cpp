@@ -45,16 +45,16 @@ void FillBasicsOptionList(HWND page, int control) {
         AddComboItem(page, control, table.rows[i].name, table.rows[i].id);
 }
 
-const char16_t* BasicsListFeature(int control) {
+const char* BasicsListFeature(int control) {
     switch (control) {
     case IDC_PAPER_TYPE:
-        return u"PaperType";
+        return "PaperType";
     case IDC_IN_TRAY:
-        return u"InTray";
+        return "InTray";
     case IDC_OUT_TRAY:
-        return u"OutTray";
+        return "OutTray";
     case IDC_STORE_JOB:
-        return u"JobRetention";
+        return "JobRetention";
     }
     return nullptr;
 }

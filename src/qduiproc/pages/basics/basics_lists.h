@@ -19,4 +19,4 @@ const OptionEntry* FindBasicsOptionRow(int control, int32_t id);
 // Empties the list and adds every row of its table in table order.
 void FillBasicsOptionList(HWND page, int control);
 // The feature of an owner-drawn list, whose option marks tell the conflicting options.
-const char16_t* BasicsListFeature(int control);
+const char* BasicsListFeature(int control);

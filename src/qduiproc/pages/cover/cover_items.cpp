@@ -1,11 +1,9 @@
 #include "cover_page.h"
 
-#include "constraints/feature_lookup.h"
+#include "constraints/option_conflicts.h"
 #include "pages/owner_draw_items.h"
 #include "pages/quality/option_lists.h"
 #include "settings/option_tables.h"
-
-#include <cstring>
 
 namespace {
 
@@ -15,27 +13,6 @@ bool Painted(const DRAWITEMSTRUCT* item) {
         return true;
     DrawItemFocus(item, 0);
     return false;
-}
-
-const FeatureRow* FeatureNamed(const char* keyword) {
-    char16_t wide[qd::kRuleKeywordChars] = {};
-    for (size_t i = 0; i + 1 < qd::kRuleKeywordChars && keyword[i]; ++i)
-        wide[i] = static_cast<unsigned char>(keyword[i]);
-    uint32_t row = FindFeatureByKeyword(wide);
-    return row == kNoFeatureRow ? nullptr : &FeatureTable[row];
-}
-
-// The icon of the last of the feature's options with the keyword whose conflict mark is set;
-// 0 when none is marked.
-int ConflictIcon(const char* feature, const char* keyword) {
-    const FeatureRow* row = FeatureNamed(feature);
-    int icon = 0;
-    for (size_t i = 0; row && i < row->options.size(); ++i) {
-        const OptionMark& mark = row->options[i];
-        if (mark.conflict && mark.keyword && std::strncmp(mark.keyword, keyword, 32) == 0)
-            icon = mark.icon;
-    }
-    return icon;
 }
 
 } // namespace
@@ -58,5 +35,5 @@ void DrawCoverTrayItem(const CoverList& list, const DRAWITEMSTRUCT* item) {
     if (index < 0)
         return;
     const OptionEntry& row = table->rows[index];
-    DrawItemIconText(item, ConflictIcon(list.table, row.keyword), row.name);
+    DrawItemIconText(item, ConflictIconOf(list.table, row.keyword), row.name);
 }

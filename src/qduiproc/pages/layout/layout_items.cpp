@@ -1,7 +1,7 @@
 #include "layout_items.h"
 
 #include "combo_lists.h"
-#include "option_conflicts.h"
+#include "constraints/option_conflicts.h"
 
 #include "pages/owner_draw_items.h"
 #include "pages/settings_classes.h"

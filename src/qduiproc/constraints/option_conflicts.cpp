@@ -1,6 +1,8 @@
 #include "option_conflicts.h"
 
-#include "constraints/feature_table.h"
+#include "feature_table.h"
+
+#include <common/constraint_format.h>
 
 #include <cstring>
 
@@ -12,7 +14,8 @@ int32_t ConflictIconOf(const char* feature, const char* option) {
             continue;
         int32_t icon = 0;
         for (const OptionMark& mark : row.options)
-            if (mark.keyword && mark.conflict && strcmp(mark.keyword, option) == 0)
+            if (mark.keyword && mark.conflict &&
+                strncmp(mark.keyword, option, qd::kRuleKeywordChars) == 0)
                 icon = mark.icon;
         return icon;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
-// The icon of the last entry of the feature's option list with the keyword that is marked as
-// conflicting; 0 when none is (or the feature has no such option).
+// The icon of the last entry of the feature's option list with the keyword (at most 32 bytes,
+// terminator included) that is marked as conflicting; 0 when none is or the feature is not in
+// the table.
 int32_t ConflictIconOf(const char* feature, const char* option);
