@@ -1,6 +1,6 @@
 // The device's pages on the driver's sheets: what the plug-in asks of the sheet function (a
 // recording one), and the sheets the host's driver runs headlessly with the page procedures
-// present (a stand-in QDUIPROC) or absent (the real one, which has none yet).
+// present (a stand-in QDUIPROC) or absent (QDUIPROC removed from the driver folder).
 #include "ui_plugin_fixture.h"
 
 #include <page_procedures.h>
