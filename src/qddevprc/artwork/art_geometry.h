@@ -4,6 +4,9 @@
 // The pictures are white where they show nothing, because the layers are combined with AND.
 #pragma once
 
+#include "canvas_geometry.h"
+#include "rgb.h"
+
 #include <array>
 #include <cstdint>
 
@@ -33,9 +36,9 @@ enum Ink : uint8_t {
     Steel,   // frames of the stand
 };
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using artwork::Box;
+using artwork::Point;
+using artwork::Rgb;
 
 constexpr std::array<Rgb, 16> kPalette{{
     {255, 255, 255},
@@ -55,15 +58,6 @@ constexpr std::array<Rgb, 16> kPalette{{
     {245, 245, 240},
     {110, 110, 120},
 }};
-
-struct Point {
-    int x, y;
-};
-
-// Left, top, right, bottom; right and bottom are outside.
-struct Box {
-    int left, top, right, bottom;
-};
 
 // A tray plate seen from the front: it leaves a unit's side face at (faceX, y) and reaches
 // `length` pixels outwards, to the left (finisher and output units) or to the right (the

@@ -14,7 +14,7 @@ void DrawMemoryIcon(Canvas& c, std::string_view label) {
     for (int x = board.left + 2; x < board.right - 2; x += 2)
         c.Fill({x, board.bottom - 4, x + 1, board.bottom - 1}, Gold);
     c.Fill({17, board.bottom - 4, 20, board.bottom}, White);
-    int width = int(label.size()) * kGlyphAdvance - 1;
+    int width = int(label.size()) * artwork::kGlyphAdvance - 1;
     c.Text((kMemoryIconWidth - width) / 2, board.bottom + 1, label, Outline);
 }
 

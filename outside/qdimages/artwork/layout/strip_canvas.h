@@ -3,7 +3,8 @@
 // the mask white, so that the mask (AND) and then the image (XOR) leave the background.
 #pragma once
 
-#include <cstdint>
+#include "canvas.h"
+
 #include <string>
 #include <vector>
 
@@ -11,9 +12,7 @@ namespace layoutart {
 
 inline constexpr int kCell = 32;
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using artwork::Rgb;
 
 inline constexpr Rgb kPaper = {255, 255, 255};
 inline constexpr Rgb kEdge = {0, 0, 0};
@@ -35,7 +34,6 @@ class Strip {
 public:
     explicit Strip(int cells);
 
-    void Put(int cell, int x, int y, Rgb colour);
     void Fill(int cell, Box box, Rgb colour);
     void Frame(int cell, Box box, Rgb colour);
     // A filled box with an outline.
@@ -46,9 +44,11 @@ public:
     bool Save(const std::string& imagePath, const std::string& maskPath) const;
 
 private:
-    int cells_;
-    std::vector<Rgb> image_;
-    std::vector<bool> drawn_;
+    // The cell's canvas; null for a cell outside the strip.
+    artwork::Canvas* Cell(int cell);
+    bool Save(const std::string& path, artwork::Layer layer) const;
+
+    std::vector<artwork::Canvas> cells_;
 };
 
 } // namespace layoutart

@@ -4,27 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace previewart {
 namespace {
-
-constexpr int kFileHeaderBytes = 14;
-constexpr int kInfoHeaderBytes = 40;
-
-void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-// The smallest pixel size that holds the colours: 4 bits at least, so that every picture
-// loads as a colour bitmap.
-int BitsFor(size_t colours) {
-    if (colours <= 16)
-        return 4;
-    return colours <= 256 ? 8 : 24;
-}
 
 uint8_t Mix(uint8_t from, uint8_t to, double amount) {
     return static_cast<uint8_t>(std::lround(from + (to - from) * amount));
@@ -109,22 +92,23 @@ Region RoundedRegion(Rect r, double radius) {
 }
 
 Picture::Picture(int width, int height)
-    : width_(width), height_(height), clip_{0, 0, double(width), double(height)},
-      colours_(size_t(width) * height, kWhite), shape_(size_t(width) * height, false) {}
+    : canvas_(width, height, kWhite), clip_{0, 0, double(width), double(height)} {}
 
 void Picture::Set(const Region& region, Colour c, bool shape) {
     Rect r = region.bounds;
     int x0 = std::max(0, int(std::floor(std::max(r.left, clip_.left))));
     int y0 = std::max(0, int(std::floor(std::max(r.top, clip_.top))));
-    int x1 = std::min(width_, int(std::ceil(std::min(r.right, clip_.right))));
-    int y1 = std::min(height_, int(std::ceil(std::min(r.bottom, clip_.bottom))));
+    int x1 = std::min(Width(), int(std::ceil(std::min(r.right, clip_.right))));
+    int y1 = std::min(Height(), int(std::ceil(std::min(r.bottom, clip_.bottom))));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             Point centre{x + 0.5, y + 0.5};
-            if (Within(centre, clip_) && Within(centre, r) && region.contains(centre)) {
-                colours_[size_t(y) * width_ + x] = c;
-                shape_[size_t(y) * width_ + x] = shape;
-            }
+            if (!Within(centre, clip_) || !Within(centre, r) || !region.contains(centre))
+                continue;
+            if (shape)
+                canvas_.Put(x, y, c);
+            else
+                canvas_.Erase(x, y);
         }
 }
 
@@ -136,91 +120,47 @@ void Picture::Outline(Rect r, Colour c, double width) {
 }
 
 void Picture::Digits(int x, int y, std::string_view digits, Colour c, int scale) {
-    using printerart::kGlyphHeight, printerart::kGlyphWidth;
-    for (char digit : digits) {
-        if (const printerart::Glyph* glyph = printerart::GlyphOf(digit))
-            for (int row = 0; row < kGlyphHeight; ++row)
-                for (int col = 0; col < kGlyphWidth; ++col)
-                    if ((*glyph)[row][col] == '#')
-                        Box({double(x + col * scale), double(y + row * scale),
-                             double(x + (col + 1) * scale), double(y + (row + 1) * scale)},
-                            c);
-        x += (kGlyphWidth + 1) * scale;
-    }
+    artwork::ForEachDot(digits, [&](int dotX, int dotY) {
+        Box({double(x + dotX * scale), double(y + dotY * scale), double(x + (dotX + 1) * scale),
+             double(y + (dotY + 1) * scale)},
+            c);
+    });
 }
 
 void Picture::Unclip() {
-    clip_ = {0, 0, double(width_), double(height_)};
+    clip_ = {0, 0, double(Width()), double(Height())};
 }
 
 void Picture::MakeGrey() {
-    for (Colour& c : colours_)
-        c = GreyOf(c);
+    canvas_.Recolour(GreyOf);
 }
 
 bool Picture::SavePlain(const std::string& path) const {
-    return Save(path, [this](size_t i) { return colours_[i]; });
+    return Save(path, artwork::Layer::Drawn);
 }
 
 bool Picture::SaveImage(const std::string& path) const {
-    return Save(path, [this](size_t i) { return shape_[i] ? colours_[i] : kBlack; });
+    return Save(path, artwork::Layer::Image);
 }
 
 bool Picture::SaveMask(const std::string& path) const {
-    return Save(path, [this](size_t i) { return shape_[i] ? kBlack : kWhite; });
+    return Save(path, artwork::Layer::Mask);
 }
 
-// A bottom-up BI_RGB .bmp file; paletted when the picture has at most 256 colours.
-bool Picture::Save(const std::string& path, const std::function<Colour(size_t)>& pixel) const {
-    auto key = [](Colour c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };
-    std::map<uint32_t, uint32_t> palette;
-    for (size_t i = 0; i < colours_.size(); ++i)
-        palette.emplace(key(pixel(i)), 0);
-    int bits = BitsFor(palette.size());
-    size_t entries = bits == 24 ? 0 : size_t(1) << bits;
-    uint32_t index = 0;
-    for (auto& [colour, slot] : palette)
-        slot = index++;
-    size_t stride = (size_t(width_) * bits + 31) / 32 * 4;
-    size_t offset = kFileHeaderBytes + kInfoHeaderBytes + 4 * entries;
-    std::vector<uint8_t> file;
-    PutLittleEndian(file, 0x4D42, 2);
-    PutLittleEndian(file, uint32_t(offset + stride * height_), 4);
-    PutLittleEndian(file, 0, 4);
-    PutLittleEndian(file, uint32_t(offset), 4);
-    for (uint32_t v : {uint32_t(kInfoHeaderBytes), uint32_t(width_), uint32_t(height_)})
-        PutLittleEndian(file, v, 4);
-    PutLittleEndian(file, 1, 2);
-    PutLittleEndian(file, uint32_t(bits), 2);
-    for (uint32_t v : {0u, uint32_t(stride * height_), 3780u, 3780u, uint32_t(entries), 0u})
-        PutLittleEndian(file, v, 4);
-    std::vector<uint32_t> colours(entries, 0);
-    for (auto& [colour, slot] : palette)
-        if (slot < entries)
-            colours[slot] = colour;
-    for (uint32_t colour : colours)
-        PutLittleEndian(file, colour, 4);
-    for (int y = height_ - 1; y >= 0; --y) {
-        std::vector<uint8_t> row(stride, 0);
-        for (int x = 0; x < width_; ++x) {
-            Colour c = pixel(size_t(y) * width_ + x);
-            if (bits == 24) {
-                row[3 * x] = c.b;
-                row[3 * x + 1] = c.g;
-                row[3 * x + 2] = c.r;
-            } else if (bits == 8) {
-                row[x] = static_cast<uint8_t>(palette[key(c)]);
-            } else {
-                row[x / 2] |= static_cast<uint8_t>(palette[key(c)] << (x % 2 ? 0 : 4));
-            }
-        }
-        file.insert(file.end(), row.begin(), row.end());
-    }
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out)
-        return false;
-    bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    return std::fclose(out) == 0 && written;
+// Paletted, the colours in increasing order, when the layer has at most 256 colours.
+bool Picture::Save(const std::string& path, artwork::Layer layer) const {
+    auto pixel = [&](int x, int y) { return canvas_.At(layer, x, y); };
+    std::map<uint32_t, Colour> colours;
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x)
+            colours.emplace(artwork::PackedOf(pixel(x, y)), pixel(x, y));
+    artwork::BmpSize size{Width(), Height(), artwork::kPixelsPerMetreAt96Dpi};
+    if (colours.size() > 256)
+        return artwork::SaveTrueColour(path, size, pixel);
+    std::vector<Colour> palette;
+    for (const auto& [packed, colour] : colours)
+        palette.push_back(colour);
+    return artwork::SavePaletted(path, size, palette, pixel);
 }
 
 } // namespace previewart

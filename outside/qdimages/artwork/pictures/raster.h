@@ -4,7 +4,8 @@
 // black where the shape is and white elsewhere, the image black outside the shape).
 #pragma once
 
-#include <cstdint>
+#include "canvas.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,13 +13,9 @@
 
 namespace previewart {
 
-struct Colour {
-    uint8_t r, g, b;
-    bool operator==(const Colour&) const = default;
-};
-
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kBlack{0, 0, 0};
+using Colour = artwork::Rgb;
+using artwork::kBlack;
+using artwork::kWhite;
 
 // The grey that a grayscale print gives for a colour.
 Colour GreyOf(Colour c);
@@ -59,8 +56,8 @@ class Picture {
 public:
     Picture(int width, int height);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return canvas_.Width(); }
+    int Height() const { return canvas_.Height(); }
 
     // Paints the pixels of the region inside the clip with the colour and marks them as
     // shape.
@@ -96,12 +93,10 @@ public:
 
 private:
     void Set(const Region& region, Colour c, bool shape);
-    bool Save(const std::string& path, const std::function<Colour(size_t)>& pixel) const;
+    bool Save(const std::string& path, artwork::Layer layer) const;
 
-    int width_, height_;
+    artwork::Canvas canvas_;
     Rect clip_;
-    std::vector<Colour> colours_;
-    std::vector<bool> shape_;
 };
 
 } // namespace previewart

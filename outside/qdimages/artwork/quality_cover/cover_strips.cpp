@@ -12,7 +12,7 @@ Box SheetAt(int cell, int x, int y) {
 }
 
 void PrintedPage(Canvas& c, Box sheet) {
-    c.Sheet(sheet, kPaper, kOutline);
+    c.Panel(sheet, kPaper, kOutline);
     for (int y = sheet.top + 3; y + 2 < sheet.bottom; y += 3)
         c.Fill({sheet.left + 3, y, sheet.right - 3, y + 1}, kTextGrey);
 }
@@ -25,7 +25,7 @@ void DocumentStack(Canvas& c, int cell, int x = 9, int y = 8) {
 }
 
 void CoverSheet(Canvas& c, Box sheet, bool printed) {
-    c.Sheet(sheet, kCoverStock, kOutline);
+    c.Panel(sheet, kCoverStock, kOutline);
     if (!printed)
         return;
     c.Fill({sheet.left + 3, sheet.top + 3, sheet.right - 3, sheet.top + 5}, kDeepBlue);
@@ -34,7 +34,7 @@ void CoverSheet(Canvas& c, Box sheet, bool printed) {
 }
 
 void Film(Canvas& c, Box sheet) {
-    c.Sheet(sheet, kFilm, kFilmEdge);
+    c.Panel(sheet, kFilm, kFilmEdge);
     c.Disc(sheet.left + 6, sheet.top + 7, 3, kRed);
     c.Fill({sheet.left + 3, sheet.bottom - 6, sheet.right - 3, sheet.bottom - 4}, kBlue);
 }
@@ -68,7 +68,7 @@ void DrawInterleaveStrip(Canvas& c) {
     for (int i = 4; i >= 0; --i) {
         Box sheet = SheetAt(1, 6 + 3 * i, 10 - 2 * i);
         if (i % 2)
-            c.Sheet(sheet, kPaper, kOutline);
+            c.Panel(sheet, kPaper, kOutline);
         else
             Film(c, sheet);
     }

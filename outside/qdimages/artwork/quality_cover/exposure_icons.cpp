@@ -18,11 +18,11 @@ void TextLines(Canvas& c, int left, int top, int step, std::initializer_list<int
 }
 
 void PageWithCorner(Canvas& c) {
-    c.Sheet(kPage, kPaper, kOutline);
+    c.Panel(kPage, kPaper, kOutline);
     c.Fill({21, 2, 26, 7}, kPaper);
-    c.Line(21, 2, 25, 6, kOutline);
-    c.Line(21, 2, 21, 6, kOutline);
-    c.Line(21, 6, 25, 6, kOutline);
+    c.Line({21, 2}, {25, 6}, kOutline);
+    c.Line({21, 2}, {21, 6}, kOutline);
+    c.Line({21, 6}, {25, 6}, kOutline);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void DrawDocumentIcon(Canvas& c) {
 }
 
 void DrawPhotoIcon(Canvas& c) {
-    c.Sheet({3, 5, 29, 27}, kSky, kOutline);
+    c.Panel({3, 5, 29, 27}, kSky, kOutline);
     c.Disc(22, 11, 3, kSun);
     c.Peak(12, 10, 26, 1, kRock);
     c.Peak(12, 10, 13, 1, kPaper);
@@ -46,7 +46,7 @@ void DrawPhotoIcon(Canvas& c) {
 void DrawDtpIcon(Canvas& c) {
     PageWithCorner(c);
     c.Fill({9, 5, 19, 8}, kMagenta);
-    c.Sheet({9, 10, 16, 18}, kCyan, kOutline);
+    c.Panel({9, 10, 16, 18}, kCyan, kOutline);
     c.Disc(12, 13, 1, kYellow);
     TextLines(c, 18, 11, 2, {5, 5, 5, 5}, kTextGrey);
     TextLines(c, 9, 21, 2, {6, 6, 6, 6}, kTextGrey);
@@ -54,18 +54,18 @@ void DrawDtpIcon(Canvas& c) {
 }
 
 void DrawWebIcon(Canvas& c) {
-    c.Sheet({2, 4, 30, 28}, kPaper, kOutline);
+    c.Panel({2, 4, 30, 28}, kPaper, kOutline);
     c.Fill({3, 5, 29, 8}, kBlue);
     for (int x : {24, 26})
         c.Fill({x, 6, x + 1, 7}, kPaper);
     c.Frame({5, 10, 27, 13}, kTextGrey);
     c.Fill({5, 15, 27, 19}, kOrange);
     TextLines(c, 5, 21, 3, {13, 11}, kBlue);
-    c.Sheet({20, 21, 27, 26}, kGreen, kOutline);
+    c.Panel({20, 21, 27, 26}, kGreen, kOutline);
 }
 
 void DrawCadIcon(Canvas& c) {
-    c.Sheet({3, 3, 29, 29}, kPaper, kDeepBlue);
+    c.Panel({3, 3, 29, 29}, kPaper, kDeepBlue);
     for (int at = 7; at < 28; at += 4) {
         c.Fill({4, at, 28, at + 1}, kGrid);
         c.Fill({at, 4, at + 1, 28}, kGrid);
@@ -76,9 +76,9 @@ void DrawCadIcon(Canvas& c) {
         c.Fill({at, 14, at + 2, 15}, kRed);
         c.Fill({15, at, 16, at + 2}, kRed);
     }
-    c.Line(8, 25, 22, 25, kRed);
-    c.Line(8, 23, 8, 27, kRed);
-    c.Line(22, 23, 22, 27, kRed);
+    c.Line({8, 25}, {22, 25}, kRed);
+    c.Line({8, 23}, {8, 27}, kRed);
+    c.Line({22, 23}, {22, 27}, kRed);
 }
 
 } // namespace qualityart

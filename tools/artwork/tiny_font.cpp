@@ -1,6 +1,6 @@
 #include "tiny_font.h"
 
-namespace printerart {
+namespace artwork {
 namespace {
 
 constexpr Glyph kDigits[10] = {
@@ -40,4 +40,16 @@ const Glyph* GlyphOf(char c) {
     }
 }
 
-} // namespace printerart
+void ForEachDot(std::string_view text, const std::function<void(int x, int y)>& dot) {
+    int left = 0;
+    for (char c : text) {
+        if (const Glyph* glyph = GlyphOf(c))
+            for (int row = 0; row < kGlyphHeight; ++row)
+                for (int col = 0; col < kGlyphWidth; ++col)
+                    if ((*glyph)[row][col] == '#')
+                        dot(left + col, row);
+        left += kGlyphAdvance;
+    }
+}
+
+} // namespace artwork
