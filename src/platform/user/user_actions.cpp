@@ -16,6 +16,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qd::user {
@@ -214,6 +215,19 @@ std::u16string DisplayedText(HWND control) {
     std::u16string text(static_cast<size_t>(length) + 1, u'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), length + 1)));
     return text;
+}
+
+std::vector<std::u16string> ComboItemTexts(HWND combo) {
+    std::vector<std::u16string> texts;
+    auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        auto length = static_cast<int>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0));
+        std::u16string text(static_cast<size_t>(std::max(length, 0)) + 1, u'\0');
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(std::max(length, 0)));
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 std::optional<std::u16string> TooltipTextAt(HWND tooltip, HWND window, POINT point) {

@@ -150,6 +150,8 @@ bool PushOptItem(HWND treePage, int item);
 // ---- state that Windows shows only on the screen -------------------------------------------
 // The text as a person sees it (password edits show their mask character).
 std::u16string DisplayedText(HWND control);
+// The texts of a combo box's items, in their order.
+std::vector<std::u16string> ComboItemTexts(HWND combo);
 // The tip that a tooltip window shows while the mouse rests at the point (client coordinates
 // of window); none when no tool covers it or the tooltip is inactive.
 std::optional<std::u16string> TooltipTextAt(HWND tooltip, HWND window, POINT point);

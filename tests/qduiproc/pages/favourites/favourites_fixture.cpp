@@ -98,15 +98,7 @@ HWND FavouritesTest::OpenFavouritesPage() {
 }
 
 std::vector<std::u16string> FavouritesTest::ComboEntries(HWND page) {
-    HWND combo = GetDlgItem(page, IDC_EASYSET_LIST);
-    auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
-    std::vector<std::u16string> entries;
-    for (int i = 0; i < count; ++i) {
-        WCHAR text[128] = {};
-        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        entries.emplace_back(text);
-    }
-    return entries;
+    return qd::ComboItemTexts(GetDlgItem(page, IDC_EASYSET_LIST));
 }
 
 int FavouritesTest::ComboSelection(HWND page) {

@@ -37,14 +37,7 @@ protected:
     // The values offered for the line, and the one selected (-1 none).
     static std::vector<std::u16string> ValuesOf(HWND page, int line, int* selected = nullptr) {
         qd::ChooseItem(Lines(page), line);
-        auto count = static_cast<int>(SendMessageW(Values(page), CB_GETCOUNT, 0, 0));
-        std::vector<std::u16string> values;
-        for (int i = 0; i < count; ++i) {
-            WCHAR text[64] = {};
-            SendMessageW(Values(page), CB_GETLBTEXT, static_cast<WPARAM>(i),
-                         reinterpret_cast<LPARAM>(text));
-            values.emplace_back(text);
-        }
+        std::vector<std::u16string> values = qd::ComboItemTexts(Values(page));
         if (selected)
             *selected = static_cast<int>(SendMessageW(Values(page), CB_GETCURSEL, 0, 0));
         return values;

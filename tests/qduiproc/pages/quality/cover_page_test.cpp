@@ -34,14 +34,7 @@ protected:
     }
 
     static std::vector<std::u16string> Names(HWND page, int list) {
-        std::vector<std::u16string> names;
-        auto count = SendDlgItemMessageW(page, list, CB_GETCOUNT, 0, 0);
-        for (int i = 0; i < count; ++i) {
-            WCHAR name[64] = {};
-            SendDlgItemMessageW(page, list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name));
-            names.emplace_back(name);
-        }
-        return names;
+        return qd::ComboItemTexts(GetDlgItem(page, list));
     }
 };
 
