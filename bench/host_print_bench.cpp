@@ -93,7 +93,7 @@ qdhost::DevModeBuffer SampleDevMode() {
     qdhost::SettingsLibrary library(qdhost::WindowsFolderOf(files.renderingModule));
     std::vector<std::string> words = SampleJob("unused.prn", false);
     words.erase(words.begin());
-    qdhost::ParsedCommand command = qdhost::ParseCommand(qdhost::PrintCommand().spec, words);
+    qdhost::ParsedCommand command = qdhost::ParseCommand(qdhost::PrintCommand().syntax, words);
     return qdhost::DocumentDevMode(command, {printer, capabilities, installed, library}, files);
 }
 

@@ -8,42 +8,42 @@
 namespace qdhost {
 namespace {
 
-const OptionSpec kHelpOption = {"--help", "-h", "", "show this help"};
+const OptionSyntax kHelpOption = {"--help", "-h", "", "show this help"};
 
 bool IsOptional(const std::string& argumentName) {
     return !argumentName.empty() && argumentName.front() == '[';
 }
 
-const OptionSpec* FindOption(const CommandSpec& spec, const std::string& name) {
-    for (const OptionSpec& option : spec.options)
+const OptionSyntax* FindOption(const CommandSyntax& syntax, const std::string& name) {
+    for (const OptionSyntax& option : syntax.options)
         if (option.name == name || (!option.shortName.empty() && option.shortName == name))
             return &option;
     return nullptr;
 }
 
-std::vector<std::string> OptionNames(const CommandSpec& spec) {
+std::vector<std::string> OptionNames(const CommandSyntax& syntax) {
     std::vector<std::string> names;
-    for (const OptionSpec& option : spec.options)
+    for (const OptionSyntax& option : syntax.options)
         names.push_back(option.name);
     return names;
 }
 
-HostError UnknownOption(const CommandSpec& spec, const std::string& name) {
-    std::string hint = NearestHint(name, OptionNames(spec));
-    return UsageError("unknown option " + name + " for " + spec.name +
+HostError UnknownOption(const CommandSyntax& syntax, const std::string& name) {
+    std::string hint = NearestHint(name, OptionNames(syntax));
+    return UsageError("unknown option " + name + " for " + syntax.name +
                       (hint.empty() ? "" : " (" + hint + ")"));
 }
 
-void CheckArgumentCount(const CommandSpec& spec, const std::vector<std::string>& arguments) {
+void CheckArgumentCount(const CommandSyntax& syntax, const std::vector<std::string>& arguments) {
     size_t required = static_cast<size_t>(
-        std::count_if(spec.argumentNames.begin(), spec.argumentNames.end(),
+        std::count_if(syntax.argumentNames.begin(), syntax.argumentNames.end(),
                       [](const std::string& name) { return !IsOptional(name); }));
     if (arguments.size() < required)
-        throw UsageError(spec.name + " needs " + spec.argumentNames[arguments.size()] +
-                         " (see qdhost " + spec.name + " --help)");
-    if (arguments.size() > spec.argumentNames.size())
-        throw UsageError("unexpected argument \"" + arguments[spec.argumentNames.size()] +
-                         "\" for " + spec.name);
+        throw UsageError(syntax.name + " needs " + syntax.argumentNames[arguments.size()] +
+                         " (see qdhost " + syntax.name + " --help)");
+    if (arguments.size() > syntax.argumentNames.size())
+        throw UsageError("unexpected argument \"" + arguments[syntax.argumentNames.size()] +
+                         "\" for " + syntax.name);
 }
 
 bool AsksForHelp(const std::vector<std::string>& words) {
@@ -78,7 +78,7 @@ std::vector<std::string> ParsedCommand::Values(const std::string& option) const 
     return values;
 }
 
-ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::string>& words) {
+ParsedCommand ParseCommand(const CommandSyntax& syntax, const std::vector<std::string>& words) {
     ParsedCommand parsed;
     if (AsksForHelp(words)) {
         parsed.helpWanted = true;
@@ -97,9 +97,9 @@ ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::strin
         }
         size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
         std::string name = word.substr(0, equals);
-        const OptionSpec* option = FindOption(spec, name);
+        const OptionSyntax* option = FindOption(syntax, name);
         if (!option)
-            throw UnknownOption(spec, name);
+            throw UnknownOption(syntax, name);
         std::string value;
         if (!option->valueName.empty()) {
             if (equals != std::string::npos)
@@ -115,7 +115,7 @@ ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::strin
             throw UsageError(option->name + " is given twice");
         parsed.options.push_back({option->name, value});
     }
-    CheckArgumentCount(spec, parsed.arguments);
+    CheckArgumentCount(syntax, parsed.arguments);
     return parsed;
 }
 
@@ -144,15 +144,15 @@ std::string Wrap(const std::string& text, size_t width, size_t indent) {
     return wrapped;
 }
 
-std::string CommandHelp(const CommandSpec& spec) {
+std::string CommandHelp(const CommandSyntax& syntax) {
     constexpr size_t kWidth = 92, kColumn = 30;
-    std::string text = "Usage: qdhost " + spec.name;
-    for (const std::string& argument : spec.argumentNames)
+    std::string text = "Usage: qdhost " + syntax.name;
+    for (const std::string& argument : syntax.argumentNames)
         text += " " + argument;
-    text += " [options]\n\n" + Wrap(spec.description, kWidth, 0) + "\n\nOptions:\n";
-    std::vector<OptionSpec> options = spec.options;
+    text += " [options]\n\n" + Wrap(syntax.description, kWidth, 0) + "\n\nOptions:\n";
+    std::vector<OptionSyntax> options = syntax.options;
     options.push_back(kHelpOption);
-    for (const OptionSpec& option : options) {
+    for (const OptionSyntax& option : options) {
         std::string column = option.shortName.empty() ? "    " : option.shortName + ", ";
         column += option.name + (option.valueName.empty() ? "" : " " + option.valueName);
         std::string help = option.help + (option.repeatable ? " (repeatable)" : "");

@@ -9,7 +9,7 @@
 
 namespace qdhost {
 
-struct OptionSpec {
+struct OptionSyntax {
     std::string name;      // "--copies"
     std::string shortName; // "-o", or empty
     std::string valueName; // "N"; empty for an option that takes no value
@@ -17,12 +17,12 @@ struct OptionSpec {
     bool repeatable = false;
 };
 
-struct CommandSpec {
+struct CommandSyntax {
     std::string name;                       // "print"
     std::vector<std::string> argumentNames; // "NAME", "[INPUT]": optional ones in brackets
     std::string summary;                    // one line, for the program's list of commands
     std::string description;                // the help's paragraphs
-    std::vector<OptionSpec> options;
+    std::vector<OptionSyntax> options;
 };
 
 struct ParsedCommand {
@@ -42,13 +42,13 @@ struct ParsedCommand {
 // options. "--help" or "-h" anywhere before "--" asks for help and nothing else is checked.
 // Throws a usage error for an unknown option (naming the nearest ones), a missing value, an
 // option given twice that may be given once, and too few or too many arguments.
-ParsedCommand ParseCommand(const CommandSpec& spec, const std::vector<std::string>& words);
+ParsedCommand ParseCommand(const CommandSyntax& syntax, const std::vector<std::string>& words);
 
 // Breaks each line of the text into lines of at most `width` characters at its blanks (a
 // longer word stands alone), the continuation lines indented.
 std::string Wrap(const std::string& text, size_t width, size_t indent);
 
 // The command's help: usage line, description and options.
-std::string CommandHelp(const CommandSpec& spec);
+std::string CommandHelp(const CommandSyntax& syntax);
 
 } // namespace qdhost

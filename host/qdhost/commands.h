@@ -10,7 +10,7 @@
 namespace qdhost {
 
 struct Command {
-    CommandSpec spec;
+    CommandSyntax syntax;
     void (*run)(const ParsedCommand& command, std::ostream& out);
 };
 

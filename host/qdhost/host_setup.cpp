@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace qdhost {
 
-OptionSpec RootOption() {
+OptionSyntax RootOption() {
     return {"--root", "", "DIR",
             "state folder of the machine (default: $QD_ROOT, else ~/.local/state/qd)"};
 }

@@ -9,7 +9,7 @@
 namespace qdhost {
 
 // The option every command takes to choose the state root.
-OptionSpec RootOption();
+OptionSyntax RootOption();
 
 // Points the platform at the state root of the command: its --root folder, else QD_ROOT,
 // else the user's state folder; the folder is made when it does not exist. Returns it.

@@ -241,7 +241,7 @@ DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsCon
     return merged;
 }
 
-std::vector<OptionSpec> JobSettingOptions() {
+std::vector<OptionSyntax> JobSettingOptions() {
     return {
         {"--paper", "", "KEYWORD", "paper of the capability file (A4, Letter, A3, ...)"},
         {"--orientation", "", "portrait|landscape", "orientation"},

@@ -33,6 +33,6 @@ DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsCon
                               const DriverFiles& files);
 
 // The print command's options that ApplyJobSettings takes.
-std::vector<OptionSpec> JobSettingOptions();
+std::vector<OptionSyntax> JobSettingOptions();
 
 } // namespace qdhost

@@ -155,14 +155,14 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
 } // namespace
 
 Command PrintCommand() {
-    std::vector<OptionSpec> options = {
+    std::vector<OptionSyntax> options = {
         {"--output", "-o", "JOB.prn", "the job file to write (required)"},
         {"--pages", "", "N", "print N generated sample pages instead of INPUT"},
         {"--kernel", "", "", "render with the kernel-mode plug-in QDRENDK"},
         {"--user", "", "NAME", "the user who prints (default: the account's)"},
         {"--job-name", "", "NAME", "the document's name (default: the input's file name)"},
     };
-    for (const OptionSpec& option : JobSettingOptions())
+    for (const OptionSyntax& option : JobSettingOptions())
         options.push_back(option);
     options.push_back(RootOption());
     std::string fields;

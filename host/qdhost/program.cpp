@@ -16,8 +16,8 @@ std::string ProgramHelp() {
         "installs a printer, prints jobs through the plug-ins into job files, renders them\n"
         "with Ghostscript, and asks devices over SNMP.\n\nCommands:\n";
     for (const Command& command : Commands())
-        text += "  " + command.spec.name + std::string(10 - command.spec.name.size(), ' ') +
-                command.spec.summary + "\n";
+        text += "  " + command.syntax.name + std::string(10 - command.syntax.name.size(), ' ') +
+                command.syntax.summary + "\n";
     text += "\nRun \"qdhost COMMAND --help\" for a command's arguments and options.\n"
             "Exit status: 0 done, 1 the command could not be done, 2 a mistake in the command "
             "line.\n";
@@ -27,9 +27,9 @@ std::string ProgramHelp() {
 const Command& FindCommand(const std::string& name) {
     std::vector<std::string> names;
     for (const Command& command : Commands()) {
-        if (command.spec.name == name)
+        if (command.syntax.name == name)
             return command;
-        names.push_back(command.spec.name);
+        names.push_back(command.syntax.name);
     }
     throw UsageError("unknown command \"" + name + "\" (" + NearestHint(name, names) + ")");
 }
@@ -62,9 +62,9 @@ int Run(const std::vector<std::string>& given, std::ostream& out) {
     }
     const Command& command = FindCommand(words[0]);
     ParsedCommand parsed =
-        ParseCommand(command.spec, std::vector<std::string>(words.begin() + 1, words.end()));
+        ParseCommand(command.syntax, std::vector<std::string>(words.begin() + 1, words.end()));
     if (parsed.helpWanted)
-        out << CommandHelp(command.spec);
+        out << CommandHelp(command.syntax);
     else
         command.run(parsed, out);
     return kExitSuccess;

@@ -32,33 +32,33 @@ template <typename Char> size_t ReadNumber(const Char*& p) {
 }
 
 template <typename Char> FieldSpec ParseSpec(const Char*& p) {
-    FieldSpec spec;
+    FieldSpec field;
     for (;; ++p) {
         if (*p == '-')
-            spec.left = true;
+            field.left = true;
         else if (*p == '#')
-            spec.hexPrefix = true;
+            field.hexPrefix = true;
         else if (*p == '0')
-            spec.zeroPad = true;
+            field.zeroPad = true;
         else
             break;
     }
-    spec.width = ReadNumber(p);
+    field.width = ReadNumber(p);
     if (*p == '.') {
         ++p;
-        spec.precision = static_cast<int>(ReadNumber(p));
+        field.precision = static_cast<int>(ReadNumber(p));
     }
     if (*p == 'h' || *p == 'l')
-        spec.size = static_cast<char>(*p++);
-    spec.type = *p ? static_cast<char>(*p++) : 0;
-    return spec;
+        field.size = static_cast<char>(*p++);
+    field.type = *p ? static_cast<char>(*p++) : 0;
+    return field;
 }
 
 // Whether a %s, %S, %c or %C argument is wide, for an output of this character type.
-template <typename Char> bool WideArgument(const FieldSpec& spec) {
-    if (spec.size)
-        return spec.size == 'l';
-    bool upper = spec.type == 'S' || spec.type == 'C';
+template <typename Char> bool WideArgument(const FieldSpec& field) {
+    if (field.size)
+        return field.size == 'l';
+    bool upper = field.type == 'S' || field.type == 'C';
     return (sizeof(Char) == 2) != upper;
 }
 
@@ -77,82 +77,82 @@ template <typename Char> std::basic_string<Char> FromNarrow(std::string_view tex
 }
 
 template <typename Char>
-void Pad(std::basic_string<Char>& out, const FieldSpec& spec, std::basic_string<Char> body,
+void Pad(std::basic_string<Char>& out, const FieldSpec& field, std::basic_string<Char> body,
          size_t signLength = 0) {
-    if (body.size() >= spec.width) {
+    if (body.size() >= field.width) {
         out += body;
-    } else if (spec.left) {
-        out += body + std::basic_string<Char>(spec.width - body.size(), ' ');
-    } else if (spec.zeroPad) {
-        body.insert(signLength, spec.width - body.size(), '0');
+    } else if (field.left) {
+        out += body + std::basic_string<Char>(field.width - body.size(), ' ');
+    } else if (field.zeroPad) {
+        body.insert(signLength, field.width - body.size(), '0');
         out += body;
     } else {
-        out += std::basic_string<Char>(spec.width - body.size(), ' ') + body;
+        out += std::basic_string<Char>(field.width - body.size(), ' ') + body;
     }
 }
 
 template <typename Char>
-void FormatString(std::basic_string<Char>& out, const FieldSpec& spec, va_list& args) {
+void FormatString(std::basic_string<Char>& out, const FieldSpec& field, va_list& args) {
     const void* arg = va_arg(args, const void*);
     std::basic_string<Char> text;
     if (!arg)
         text = FromNarrow<Char>("(null)");
-    else if (WideArgument<Char>(spec))
+    else if (WideArgument<Char>(field))
         text = FromWide<Char>(static_cast<const char16_t*>(arg));
     else
         text = FromNarrow<Char>(static_cast<const char*>(arg));
-    if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision))
-        text.resize(spec.precision);
-    FieldSpec padding = spec;
+    if (field.precision >= 0 && text.size() > static_cast<size_t>(field.precision))
+        text.resize(field.precision);
+    FieldSpec padding = field;
     padding.zeroPad = false;
     Pad(out, padding, text);
 }
 
 template <typename Char>
-void FormatChar(std::basic_string<Char>& out, const FieldSpec& spec, va_list& args) {
+void FormatChar(std::basic_string<Char>& out, const FieldSpec& field, va_list& args) {
     int arg = va_arg(args, int);
     std::basic_string<Char> text;
-    if (WideArgument<Char>(spec))
+    if (WideArgument<Char>(field))
         text = FromWide<Char>(std::u16string(1, static_cast<char16_t>(arg)));
     else
         text = FromNarrow<Char>(std::string(1, static_cast<char>(arg)));
-    FieldSpec padding = spec;
+    FieldSpec padding = field;
     padding.zeroPad = false;
     Pad(out, padding, text);
 }
 
 template <typename Char>
-void FormatInteger(std::basic_string<Char>& out, const FieldSpec& spec, va_list& args) {
+void FormatInteger(std::basic_string<Char>& out, const FieldSpec& field, va_list& args) {
     uint64_t magnitude;
     bool negative = false;
-    unsigned base = spec.type == 'x' || spec.type == 'X' || spec.type == 'p' ? 16 : 10;
-    if (spec.type == 'p') {
+    unsigned base = field.type == 'x' || field.type == 'X' || field.type == 'p' ? 16 : 10;
+    if (field.type == 'p') {
         magnitude = reinterpret_cast<uintptr_t>(va_arg(args, void*));
-    } else if (spec.type == 'd' || spec.type == 'i') {
+    } else if (field.type == 'd' || field.type == 'i') {
         int value = va_arg(args, int);
-        if (spec.size == 'h')
+        if (field.size == 'h')
             value = static_cast<short>(value);
         negative = value < 0;
         magnitude = negative ? 0 - static_cast<uint64_t>(static_cast<int64_t>(value)) : value;
     } else {
         unsigned value = va_arg(args, unsigned);
-        magnitude = spec.size == 'h' ? static_cast<unsigned short>(value) : value;
+        magnitude = field.size == 'h' ? static_cast<unsigned short>(value) : value;
     }
-    const char* digits = spec.type == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
+    const char* digits = field.type == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
     std::basic_string<Char> text;
     for (uint64_t v = magnitude; v; v /= base)
         text.insert(text.begin(), static_cast<Char>(digits[v % base]));
     size_t minimum =
-        spec.type == 'p' ? sizeof(void*) * 2 : (spec.precision >= 0 ? spec.precision : 1);
+        field.type == 'p' ? sizeof(void*) * 2 : (field.precision >= 0 ? field.precision : 1);
     if (text.size() < minimum)
         text.insert(0, minimum - text.size(), '0');
     std::basic_string<Char> prefix;
     if (negative)
         prefix = FromNarrow<Char>("-");
-    else if (spec.hexPrefix && base == 16 && magnitude != 0 && spec.type != 'p')
-        prefix = FromNarrow<Char>(spec.type == 'x' ? "0x" : "0X");
-    FieldSpec padding = spec;
-    padding.zeroPad = spec.zeroPad && spec.precision < 0;
+    else if (field.hexPrefix && base == 16 && magnitude != 0 && field.type != 'p')
+        prefix = FromNarrow<Char>(field.type == 'x' ? "0x" : "0X");
+    FieldSpec padding = field;
+    padding.zeroPad = field.zeroPad && field.precision < 0;
     Pad(out, padding, prefix + text, prefix.size());
 }
 
@@ -166,15 +166,15 @@ template <typename Char> std::basic_string<Char> Format(const Char* format, va_l
             continue;
         }
         ++p;
-        FieldSpec spec = ParseSpec(p);
-        switch (spec.type) {
+        FieldSpec field = ParseSpec(p);
+        switch (field.type) {
         case 's':
         case 'S':
-            FormatString(out, spec, walk);
+            FormatString(out, field, walk);
             break;
         case 'c':
         case 'C':
-            FormatChar(out, spec, walk);
+            FormatChar(out, field, walk);
             break;
         case 'd':
         case 'i':
@@ -182,7 +182,7 @@ template <typename Char> std::basic_string<Char> Format(const Char* format, va_l
         case 'x':
         case 'X':
         case 'p':
-            FormatInteger(out, spec, walk);
+            FormatInteger(out, field, walk);
             break;
         case 0:
             break;

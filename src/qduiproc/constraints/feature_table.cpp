@@ -188,18 +188,18 @@ const DoubleSidesEntry kDoubleSides[4] = {
     {},
 };
 
-FeatureRow RowFrom(const RowSpec& spec, const qd::FeatureKeywords& keywords,
+FeatureRow RowFrom(const RowSpec& base, const qd::FeatureKeywords& keywords,
                    std::span<OptionMark> marks) {
     FeatureRow row{};
     for (size_t i = 0; i < kFeatureControlSlots; ++i)
-        row.controls[i] = spec.controls[i];
-    row.hintControl = spec.hint;
+        row.controls[i] = base.controls[i];
+    row.hintControl = base.hint;
     for (size_t i = 0; i < kFeaturePageSlots; ++i)
-        row.pages[i] = spec.pages[i];
+        row.pages[i] = base.pages[i];
     row.controlKind = keywords.control;
     row.keyword = keywords.keyword;
-    row.field = spec.field;
-    row.table = spec.table;
+    row.field = base.field;
+    row.table = base.table;
     for (size_t i = 0; i < marks.size(); ++i)
         marks[i] = OptionMark{keywords.options[i], 0, kConflictIcon};
     row.options = marks;

@@ -30,44 +30,44 @@ struct NamedOptionTable {
 constexpr size_t kMaxNamedTables = 32;
 NamedOptionTable NamedTables[kMaxNamedTables];
 
-void FillPaperRow(PaperRow& row, const qd::OptionRowSpec& spec) {
-    SetRowKeyword(row.keyword, spec.keyword);
-    SetRowNameFromKeyword(row.name, spec.keyword);
-    row.id = spec.id;
-    PaperSize size = BuiltInPaperSize(spec.id);
+void FillPaperRow(PaperRow& row, const qd::OptionRowSpec& source) {
+    SetRowKeyword(row.keyword, source.keyword);
+    SetRowNameFromKeyword(row.name, source.keyword);
+    row.id = source.id;
+    PaperSize size = BuiltInPaperSize(source.id);
     row.width = size.width;
     row.length = size.length;
     row.widthPoints = TenthMmToPoints(size.width);
     row.lengthPoints = TenthMmToPoints(size.length);
     for (int32_t& margin : row.margins)
-        margin = BuiltInPaperMargin(spec.id);
+        margin = BuiltInPaperMargin(source.id);
 }
 
-void FillOptionRow(OptionEntry& row, const qd::OptionRowSpec& spec) {
-    SetRowKeyword(row.keyword, spec.keyword);
-    SetRowNameFromKeyword(row.name, spec.keyword);
-    row.id = spec.id;
+void FillOptionRow(OptionEntry& row, const qd::OptionRowSpec& source) {
+    SetRowKeyword(row.keyword, source.keyword);
+    SetRowNameFromKeyword(row.name, source.keyword);
+    row.id = source.id;
 }
 
 template <typename Table> void FillBuiltIn(Table& table, const char* section) {
     table.Clear();
-    const qd::OptionTableSpec* spec = qd::FindOptionTableSpec(section);
-    size_t count = spec ? spec->rows.size() : 0;
+    const qd::OptionTableSpec* source = qd::FindOptionTableSpec(section);
+    size_t count = source ? source->rows.size() : 0;
     for (size_t i = 0; i < count && i < Table::kRoom; ++i) {
         if constexpr (std::is_same_v<typename Table::RowType, PaperRow>)
-            FillPaperRow(table.rows[i], spec->rows[i]);
+            FillPaperRow(table.rows[i], source->rows[i]);
         else
-            FillOptionRow(table.rows[i], spec->rows[i]);
+            FillOptionRow(table.rows[i], source->rows[i]);
     }
 }
 
 void ResetNamedTables() {
     size_t n = 0;
-    for (const qd::OptionTableSpec& spec : qd::OptionTableSpecs()) {
-        if (!spec.namesByPosition || n == kMaxNamedTables)
+    for (const qd::OptionTableSpec& source : qd::OptionTableSpecs()) {
+        if (!source.namesByPosition || n == kMaxNamedTables)
             continue;
-        NamedTables[n].section = spec.section;
-        FillBuiltIn(NamedTables[n].rows, spec.section);
+        NamedTables[n].section = source.section;
+        FillBuiltIn(NamedTables[n].rows, source.section);
         ++n;
     }
 }

@@ -34,14 +34,14 @@ static_assert(std::size(qd::kMessageTables) == kMessageTableCount);
 
 WCHAR MessageSlots[kMessageSlots][kMessageSlotChars];
 
-void FillBuiltIn(TextTable& table, const qd::TextTableSpec& spec) {
-    table.section = spec.section;
+void FillBuiltIn(TextTable& table, const qd::TextTableSpec& source) {
+    table.section = source.section;
     for (TextTableEntry& row : table.rows)
         row = TextTableEntry{};
-    for (size_t i = 0; i < spec.rows.size() && i < kMaxTextRows; ++i) {
-        table.rows[i].control = spec.rows[i].control;
-        table.rows[i].second = spec.rows[i].second;
-        CopyBoundedText(table.rows[i].keyword, spec.rows[i].keyword);
+    for (size_t i = 0; i < source.rows.size() && i < kMaxTextRows; ++i) {
+        table.rows[i].control = source.rows[i].control;
+        table.rows[i].second = source.rows[i].second;
+        CopyBoundedText(table.rows[i].keyword, source.rows[i].keyword);
     }
 }
 
@@ -62,9 +62,9 @@ WCHAR* MessageSlot(MessageTableId table, uint32_t number) {
 
 void ResetTextTables() {
     size_t n = 0;
-    for (const qd::TextTableSpec& spec : qd::TextTableSpecs())
+    for (const qd::TextTableSpec& source : qd::TextTableSpecs())
         if (n < kMaxTextTables)
-            FillBuiltIn(TextTables[n++], spec);
+            FillBuiltIn(TextTables[n++], source);
     memset(MessageSlots, 0, sizeof MessageSlots);
     CopyBoundedText(DefaultEasySetName, "Default");
     CopyBoundedText(NoMatchEasySetText, u"Untitled");
