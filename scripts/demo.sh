@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job on a fresh state folder: builds the project, installs a sample T610P printer
 # under out/state, prints a sample job through the plug-ins (2 pages on each sheet, both
-# sides, the CONFIDENTIAL watermark, a secured job) into out/sample.prn and renders it with
+# sides, the TOP SECRET watermark, a secured job) into out/sample.prn and renders it with
 # Ghostscript into out/sample.pdf and out/sample-N.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ mkdir -p out
 qdhost=(build/bin/qdhost --root out/state)
 echo
 "${qdhost[@]}" install T610 --model T610P --option Finisher=WX308
-"${qdhost[@]}" print T610 --pages 6 --nup 2 --duplex long --watermark CONFIDENTIAL \
+"${qdhost[@]}" print T610 --pages 6 --nup 2 --duplex long --watermark "TOP SECRET" \
     --retention secured --job-id 4711 --password 1234 -o out/sample.prn
 "${qdhost[@]}" render out/sample.prn -o out/sample.pdf
 "${qdhost[@]}" render out/sample.prn -o out/sample-%d.png > /dev/null
