@@ -8,6 +8,7 @@
 #include <temp_root.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -33,13 +34,33 @@ TEST_P(QueryTest, TellsWhatTheDeviceSays) {
     for (const char* line :
          {"Device ", "  model: a supported model\n", "  PrnModel      ModelT610P\n",
           "  OpInTray      OpInTray34\n", "  OpOutTray     OpOutTrayX3\n",
-          "  OpPunchKit    OpPunchKit807 (punch-hole count 3)\n",
+          "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered 3)\n",
           "  OpMailBinKit  EnaOpMailBinKit\n", "  OpHDD         EnaOpHDD\n",
           "  Consumable2   level 100 %\n", "  Consumable3   level 25 %\n",
           "  Consumable11  status 4\n",
           "  kind 0:\n    11  FORM-A\n    13  FORM-C\n  kind 1:\n    12  FORM-B\n",
           "  list 0:\n    A1  P1\n    A3  P3\n  list 1:\n    A2  P2\n  list 2:\n    A2  P2\n"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_P(QueryTest, PunchHolesAreReadFromTheirBits) {
+    struct Case {
+        std::optional<int> answer;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{0x50, "  OpPunchKit    OpPunchKit807 (punch holes 2, 4)\n"},
+             Case{0x7F, "  OpPunchKit    OpPunchKit807 (punch holes 2, 3, 4)\n"},
+             Case{4,
+                  "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered 4)\n"},
+             Case{std::nullopt, "  OpPunchKit    OpPunchKit807\n"},
+         }) {
+        SCOPED_TRACE(c.line);
+        qdtest::SnmpAgent agent(address, qdtest::FullDeviceWithPunchHoles(c.answer));
+        qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+    }
 }
 
 TEST_P(QueryTest, AnotherModelIsSaidSo) {
