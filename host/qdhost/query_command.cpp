@@ -19,7 +19,8 @@ namespace qdhost {
 namespace {
 
 // The own client's codes for no reply after its retries and for a failed receive (a port
-// that refuses the datagrams), and the SNMP manager's time-out.
+// that refuses the datagrams), and the SNMP manager's time-out. A reply longer than the own
+// client's receive buffer fails with the socket's WSAEMSGSIZE.
 constexpr DWORD kNoReply = 0x1006;
 constexpr DWORD kReceiveFailed = 0xFFFFFFFF;
 
@@ -30,6 +31,9 @@ std::string NoAnswer(const std::string& address, DWORD error) {
         return "the device at " + address + " does not answer (no SNMP reply within the time-out)";
     if (error == kReceiveFailed)
         return "the device at " + address + " does not answer (nothing listens on its SNMP port)";
+    if (error == WSAEMSGSIZE)
+        return "the device at " + address +
+               " answers with a reply too long for the SNMP client (over 4096 bytes)";
     if (error == ERROR_BAD_NETPATH || (error >= WSAHOST_NOT_FOUND && error <= WSANO_DATA))
         return "cannot find the device " + address + " (no such host)";
     return "the device at " + address + " does not answer (error " + std::to_string(error) + ")";

@@ -1,5 +1,6 @@
 // qdhost query against a real snmpd, through the device-query library's own client and
-// through the SNMP manager libraries of the machine, and against a device that stays silent.
+// through the SNMP manager libraries of the machine, and against devices that stay silent or
+// answer more than the client takes.
 #include "support/run_qdhost.h"
 
 #include <dev_query.h>
@@ -97,6 +98,22 @@ TEST_F(SilentDeviceTest, AnAddressThatIsNoneIsAMistake) {
     qdtest::ProgramRun run = RunQdhost({"query", "two words"}, root.path());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.errors, "qdhost: \"two words\" is no device address\n");
+}
+
+class TalkativeDeviceTest : public qdtest::RootedTest {};
+
+TEST_F(TalkativeDeviceTest, AReplyTooLongForTheClientIsSaidSo) {
+    std::string address = qdtest::OwnLoopbackAddress(2);
+    qdtest::FakeAgent talkative(address, [](const std::string& request, int) {
+        std::string value = qdtest::ber::Tlv(4, std::string(5000, 'x'));
+        return std::vector<qdtest::FakeAgent::Reply>{
+            {qdtest::ber::Response("mirdle", qdtest::ber::RequestId(request), value)}};
+    });
+    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "qdhost: the device at " + address +
+                              " answers with a reply too long for the SNMP client (over 4096 "
+                              "bytes)\n");
 }
 
 } // namespace
