@@ -5,18 +5,22 @@
 #include "host_error.h"
 #include "host_setup.h"
 
+#include <common/punch_hole_answer.h>
+
 #include <mgmtapi.h>
 #include <winsock.h>
 
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <vector>
 
 namespace qdhost {
 namespace {
 
 // The own client's codes for no reply after its retries and for a failed receive (a port
-// that refuses the datagrams), and the SNMP manager's time-out.
+// that refuses the datagrams), and the SNMP manager's time-out. A reply longer than the own
+// client's receive buffer fails with the socket's WSAEMSGSIZE.
 constexpr DWORD kNoReply = 0x1006;
 constexpr DWORD kReceiveFailed = 0xFFFFFFFF;
 
@@ -27,6 +31,9 @@ std::string NoAnswer(const std::string& address, DWORD error) {
         return "the device at " + address + " does not answer (no SNMP reply within the time-out)";
     if (error == kReceiveFailed)
         return "the device at " + address + " does not answer (nothing listens on its SNMP port)";
+    if (error == WSAEMSGSIZE)
+        return "the device at " + address +
+               " answers with a reply too long for the SNMP client (over 4096 bytes)";
     if (error == ERROR_BAD_NETPATH || (error >= WSAHOST_NOT_FOUND && error <= WSANO_DATA))
         return "cannot find the device " + address + " (no such host)";
     return "the device at " + address + " does not answer (error " + std::to_string(error) + ")";
@@ -43,12 +50,28 @@ template <size_t N> void CopyName(char (&to)[N], const char (&from)[N]) {
     to[N - 1] = '\0';
 }
 
+// Stands in an entry's punch-hole answer until the library writes one there; a device that
+// answers this very number tells no holes either.
+constexpr LONG kNoPunchHoleAnswer = std::numeric_limits<LONG>::min();
+
+// The punch holes of the device's answer, read as the Configure page reads them.
+std::string PunchHoles(LONG answer) {
+    uint16_t bits = PunchHoleBitsOfAnswer(answer);
+    if (bits == 0)
+        return " (punch holes not told: the device answered " + std::to_string(answer) + ")";
+    std::string counts;
+    for (int bit = 0; bit < 3; ++bit)
+        if (bits & (1u << bit))
+            counts += (counts.empty() ? "" : ", ") + std::to_string(PunchHoleCountOfBit(bit));
+    return " (punch holes " + counts + ")";
+}
+
 void ShowOptions(const DeviceQuery& query, const char* address, std::ostream& out) {
     const MibOptionTable* table = query.OptionReqInfo();
     std::vector<MibOptionEntry> entries(table->count);
     for (DWORD i = 0; i < table->count; ++i) {
         CopyName(entries[i].option, table->rows[i].name);
-        entries[i].punchHoles = -1;
+        entries[i].punchHoles = kNoPunchHoleAnswer;
     }
     out << "Installable options:\n";
     BOOL answered = query.OptionRequest(address, table->count, entries.data());
@@ -56,8 +79,8 @@ void ShowOptions(const DeviceQuery& query, const char* address, std::ostream& ou
         if (!entry.value[0])
             continue;
         out << "  " << std::left << std::setw(14) << entry.option << Answer(entry.value);
-        if (entry.punchHoles >= 0)
-            out << " (punch-hole count " << entry.punchHoles << ")";
+        if (entry.punchHoles != kNoPunchHoleAnswer)
+            out << PunchHoles(entry.punchHoles);
         out << "\n";
     }
     if (!answered)

@@ -30,6 +30,12 @@ BOOL WaitReadable(SOCKET s, Clock::time_point deadline, BOOL* readable) {
     return TRUE;
 }
 
+// A reply longer than the receive buffer keeps its own code, so that the caller can tell it
+// from a peer that refuses the datagrams; any other failed receive is kSnmpReceiveFailed.
+DWORD ReceiveFailure(int socketError) {
+    return socketError == WSAEMSGSIZE ? static_cast<DWORD>(WSAEMSGSIZE) : kSnmpReceiveFailed;
+}
+
 // Receives until the answer to this request arrives or the deadline passes; other requests'
 // answers are dropped, kMaxOtherReplies of them in all fail the request.
 Wait AwaitReply(SnmpUdpSession* session, Clock::time_point deadline, int* otherReplies,
@@ -45,7 +51,7 @@ Wait AwaitReply(SnmpUdpSession* session, Clock::time_point deadline, int* otherR
         int received = recv(session->socket, reinterpret_cast<char*>(session->receiveBuffer),
                             sizeof session->receiveBuffer, 0);
         if (received == SOCKET_ERROR) {
-            SetLastError(kSnmpReceiveFailed);
+            SetLastError(ReceiveFailure(WSAGetLastError()));
             return Wait::Failed;
         }
         switch (DecodeSnmpReply(session->receiveBuffer, static_cast<UINT32>(received),

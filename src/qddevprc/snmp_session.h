@@ -30,5 +30,6 @@ SNMPAPI WINAPI SendSnmpRequest(LPSNMP_MGR_SESSION session, BYTE pduType, SnmpVar
 
 // Last error of a request that no answer came to.
 constexpr DWORD kSnmpNoReply = 0x1006;
-// Last error of a failed receive.
+// Last error of a failed receive; a reply longer than the session's receive buffer fails with
+// WSAEMSGSIZE instead.
 constexpr DWORD kSnmpReceiveFailed = 0xFFFFFFFF;

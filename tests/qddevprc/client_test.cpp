@@ -1,5 +1,5 @@
 // The own client's sessions and requests against a fake responder: waiting, retries, stale
-// and foreign replies, malformed replies, and requests that cannot be encoded.
+// and foreign replies, malformed and oversized replies, and requests that cannot be encoded.
 #include "oid_string.h"
 #include "snmp_memory.h"
 #include "snmp_session.h"
@@ -149,6 +149,9 @@ TEST_F(ClientTest, ForeignAndMalformedRepliesFailTheRequest) {
          [](long id) { return ber::Response("mirdle", id, ber::Tlv(0x46, "\x01")); },
          ERROR_BAD_FORMAT},
         {"not a message", [](long) { return std::string("hello"); }, ERROR_BAD_FORMAT},
+        {"longer than the receive buffer",
+         [](long id) { return ber::Response("mirdle", id, ber::Tlv(4, std::string(5000, 'x'))); },
+         WSAEMSGSIZE},
     };
     Open(1000, 0);
     for (auto& c : cases) {

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr char kPassword[] = "Sesame42";
 
-// The device form of a password: the password, '+' up to 64 bytes, eight 0x08 bytes.
-std::string DeviceForm(const std::string& password) {
-    return password + std::string(64 - password.size(), '+') + std::string(8, '\x08');
-}
-
 struct PrintedJob {
     std::string stream;
     qdhost::PjlJob job;
@@ -95,7 +90,7 @@ TEST_F(PrintTest, ASecuredTwoUpDuplexJobWithAWatermarkRunsAndKeepsItsPasswordEnc
     EXPECT_EQ(Value(printed.job, "HOLD"), "ON");
     EXPECT_EQ(Value(printed.job, "HOLDTYPE"), "PRIVATE");
     EXPECT_EQ(Value(printed.job, "BQJOBID"), "4711");
-    EXPECT_EQ(Deciphered(printed.job, "HOLDKEY"), DeviceForm(kPassword));
+    EXPECT_EQ(Deciphered(printed.job, "HOLDKEY"), qdtest::PasswordDeviceForm(kPassword));
     EXPECT_TRUE(printed.job.endOfJob);
     EXPECT_NE(printed.job.postscript.find("<436F6E666964656E7469616C>"), std::string::npos)
         << "the watermark's text";
@@ -183,9 +178,9 @@ TEST_F(PrintTest, AUserSecretsAreTheirsEnciphered) {
                                 "--department", "SALES", "--department-password", "4321"});
     EXPECT_EQ(Value(printed.job, "BOXHOLDTYPE"), "PRIVATE");
     EXPECT_EQ(Value(printed.job, "BQUSERNAME"), "ann");
-    EXPECT_EQ(Deciphered(printed.job, "BQUSERKEY"), DeviceForm(""))
+    EXPECT_EQ(Deciphered(printed.job, "BQUSERKEY"), qdtest::PasswordDeviceForm(""))
         << "no standard input, no password";
-    EXPECT_EQ(Deciphered(printed.job, "BQSECTIONKEY"), DeviceForm("4321"));
+    EXPECT_EQ(Deciphered(printed.job, "BQSECTIONKEY"), qdtest::PasswordDeviceForm("4321"));
 
     std::vector<std::string> arguments = {"print",       "T610",          "--pages",         "1",
                                           "--auth-user", "ann",           "--auth-password", "-",
@@ -195,7 +190,8 @@ TEST_F(PrintTest, AUserSecretsAreTheirsEnciphered) {
     qdhost::PjlJob job;
     std::string error;
     ASSERT_TRUE(qdhost::ParsePjlJob(qdtest::ReadHostFile(File("read.prn")), job, error)) << error;
-    EXPECT_EQ(Deciphered(job, "BQUSERKEY"), DeviceForm(kPassword)) << "read from standard input";
+    EXPECT_EQ(Deciphered(job, "BQUSERKEY"), qdtest::PasswordDeviceForm(kPassword))
+        << "read from standard input";
 }
 
 // The stream without its DRIVERJOBID line, which each job has of its own.

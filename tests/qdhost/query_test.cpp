@@ -1,5 +1,6 @@
 // qdhost query against a real snmpd, through the device-query library's own client and
-// through the SNMP manager libraries of the machine, and against a device that stays silent.
+// through the SNMP manager libraries of the machine, and against devices that stay silent or
+// answer more than the client takes.
 #include "support/run_qdhost.h"
 
 #include <dev_query.h>
@@ -8,6 +9,7 @@
 #include <temp_root.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -33,13 +35,33 @@ TEST_P(QueryTest, TellsWhatTheDeviceSays) {
     for (const char* line :
          {"Device ", "  model: a supported model\n", "  PrnModel      ModelT610P\n",
           "  OpInTray      OpInTray34\n", "  OpOutTray     OpOutTrayX3\n",
-          "  OpPunchKit    OpPunchKit807 (punch-hole count 3)\n",
+          "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered 3)\n",
           "  OpMailBinKit  EnaOpMailBinKit\n", "  OpHDD         EnaOpHDD\n",
           "  Consumable2   level 100 %\n", "  Consumable3   level 25 %\n",
           "  Consumable11  status 4\n",
           "  kind 0:\n    11  FORM-A\n    13  FORM-C\n  kind 1:\n    12  FORM-B\n",
           "  list 0:\n    A1  P1\n    A3  P3\n  list 1:\n    A2  P2\n  list 2:\n    A2  P2\n"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_P(QueryTest, PunchHolesAreReadFromTheirBits) {
+    struct Case {
+        std::optional<int> answer;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{0x50, "  OpPunchKit    OpPunchKit807 (punch holes 2, 4)\n"},
+             Case{0x7F, "  OpPunchKit    OpPunchKit807 (punch holes 2, 3, 4)\n"},
+             Case{4,
+                  "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered 4)\n"},
+             Case{std::nullopt, "  OpPunchKit    OpPunchKit807\n"},
+         }) {
+        SCOPED_TRACE(c.line);
+        qdtest::SnmpAgent agent(address, qdtest::FullDeviceWithPunchHoles(c.answer));
+        qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+    }
 }
 
 TEST_P(QueryTest, AnotherModelIsSaidSo) {
@@ -76,6 +98,22 @@ TEST_F(SilentDeviceTest, AnAddressThatIsNoneIsAMistake) {
     qdtest::ProgramRun run = RunQdhost({"query", "two words"}, root.path());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.errors, "qdhost: \"two words\" is no device address\n");
+}
+
+class TalkativeDeviceTest : public qdtest::RootedTest {};
+
+TEST_F(TalkativeDeviceTest, AReplyTooLongForTheClientIsSaidSo) {
+    std::string address = qdtest::OwnLoopbackAddress(2);
+    qdtest::FakeAgent talkative(address, [](const std::string& request, int) {
+        std::string value = qdtest::ber::Tlv(4, std::string(5000, 'x'));
+        return std::vector<qdtest::FakeAgent::Reply>{
+            {qdtest::ber::Response("mirdle", qdtest::ber::RequestId(request), value)}};
+    });
+    qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "qdhost: the device at " + address +
+                              " answers with a reply too long for the SNMP client (over 4096 "
+                              "bytes)\n");
 }
 
 } // namespace

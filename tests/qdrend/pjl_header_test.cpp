@@ -43,11 +43,6 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         return run.output;
     }
-
-    // The device form of a password: the password, '+' up to 64 bytes, eight 0x08 bytes.
-    static std::string DeviceForm(const std::string& password) {
-        return password + std::string(64 - password.size(), '+') + std::string(8, '\x08');
-    }
 };
 
 constexpr const char* kHead[] = {"JOB", "STRINGCODESET = UTF8", "JOBNAME = \"Report\"",
@@ -153,17 +148,16 @@ TEST_P(PjlHeaderTest, SecretLinesDecipherToThePasswordsTyped) {
     std::strcpy(Settings().UserName, "bob");
     EncipherField(longPassword.c_str(), Settings().UserPassword, kUserPasswordFieldSize);
     qdhost::PjlJob job = Parse(Print().stream);
-    EXPECT_EQ(DecipheredSecret(job, "BQSECTIONKEY"), DeviceForm("8charpw!"));
-    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), DeviceForm(""));
-    EXPECT_EQ(DecipheredSecret(job, "BQUSERKEY"), DeviceForm(longPassword));
+    EXPECT_EQ(DecipheredSecret(job, "BQSECTIONKEY"), PasswordDeviceForm("8charpw!"));
+    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), PasswordDeviceForm(""));
+    EXPECT_EQ(DecipheredSecret(job, "BQUSERKEY"), PasswordDeviceForm(longPassword));
 }
 
 // A password whose device form enciphers to bytes that end lines and quoted values.
 std::string PasswordWithAwkwardCipherText() {
     for (int n = 0; n < 100000; ++n) {
         std::string password = "p" + std::to_string(n);
-        std::string form =
-            password + std::string(64 - password.size(), '+') + std::string(8, '\x08');
+        std::string form = PasswordDeviceForm(password);
         uint8_t field[kLargestPasswordFieldSize];
         EncipherField(form.c_str(), field, sizeof field);
         std::string cipher(reinterpret_cast<char*>(field), 72);
@@ -185,7 +179,7 @@ TEST_P(PjlHeaderTest, SecretBytesGoRawEvenWhenTheyHoldQuotesAndLineEnds) {
     EXPECT_THAT(HeaderLines(job),
                 ElementsAreArray(Lines({"HOLD = ON", "HOLDTYPE = PRIVATE", "BQJOBID = \"J-1\"",
                                         "HOLDKEY = <secret>"})));
-    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), DeviceForm(password));
+    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), PasswordDeviceForm(password));
     EXPECT_TRUE(Render(printed.stream, "nullpage").Clean());
 }
 
@@ -253,9 +247,9 @@ TEST_P(PjlHeaderTest, AWholeSecuredJobRunsAndItsPasswordsDecipher) {
     EncipherField("alice-pw", s.UserPassword, kUserPasswordFieldSize);
     PrintedJob printed = Print(9);
     qdhost::PjlJob job = Parse(printed.stream);
-    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), DeviceForm("2468"));
-    EXPECT_EQ(DecipheredSecret(job, "BQSECTIONKEY"), DeviceForm("dept"));
-    EXPECT_EQ(DecipheredSecret(job, "BQUSERKEY"), DeviceForm("alice-pw"));
+    EXPECT_EQ(DecipheredSecret(job, "HOLDKEY"), PasswordDeviceForm("2468"));
+    EXPECT_EQ(DecipheredSecret(job, "BQSECTIONKEY"), PasswordDeviceForm("dept"));
+    EXPECT_EQ(DecipheredSecret(job, "BQUSERKEY"), PasswordDeviceForm("alice-pw"));
     DeviceReport report = Render(printed.stream);
     EXPECT_TRUE(report.Clean()) << report.log;
     ASSERT_EQ(report.sheets.size(), 3u);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,27 @@ TEST_F(PaperListTest, TheCustomCountIsKeptWithinItsTen) {
     EXPECT_EQ(Build(FALSE), 47);
     custom.count = -3;
     EXPECT_EQ(Build(FALSE), 37);
+}
+
+TEST_F(PaperListTest, CraftedCustomPapersGetTheirMarginsWithoutOverflow) {
+    struct Case {
+        int32_t size, edge; // 0.001 mm: the sheet's width or length, the printable area's edge
+        int32_t margin;     // 0.1 mm
+    };
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (const Case& c :
+         {Case{kMax, -1, 21474836}, Case{kMin, 1, -21474836}, Case{kMax, kMin, 42949672},
+          Case{kMin, kMax, -42949672}, Case{100000, 95000, 50}}) {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.edge);
+        custom.papers[0].width = c.size;
+        custom.papers[0].right = c.edge;
+        custom.papers[0].length = c.size;
+        custom.papers[0].bottom = c.edge;
+        ASSERT_EQ(Build(FALSE), 39);
+        EXPECT_EQ(list[37].margins[2], c.margin);
+        EXPECT_EQ(list[37].margins[3], c.margin);
+    }
 }
 
 TEST_F(PaperListTest, AcceptableServerForms) {

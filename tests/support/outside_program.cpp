@@ -98,9 +98,7 @@ ProgramRun DecipherDesEcb(const std::string& cipherText, const std::string& hexK
                       cipherText);
 }
 
-ProgramRun DecipherWithPasswordKey(const std::string& cipherText) {
-    uint8_t key[8];
-    SelectDesKey(kPasswordKeyId, kPasswordKeySubId, nullptr, key);
+ProgramRun DecipherDesEcb(const std::string& cipherText, const uint8_t (&key)[8]) {
     std::string hex;
     for (uint8_t byte : key) {
         char digits[3];
@@ -108,6 +106,16 @@ ProgramRun DecipherWithPasswordKey(const std::string& cipherText) {
         hex += digits;
     }
     return DecipherDesEcb(cipherText, hex);
+}
+
+ProgramRun DecipherWithPasswordKey(const std::string& cipherText) {
+    uint8_t key[8];
+    SelectDesKey(kPasswordKeyId, kPasswordKeySubId, nullptr, key);
+    return DecipherDesEcb(cipherText, key);
+}
+
+std::string PasswordDeviceForm(const std::string& password) {
+    return password + std::string(64 - password.size(), '+') + std::string(8, '\x08');
 }
 
 } // namespace qdtest

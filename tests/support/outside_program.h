@@ -1,6 +1,7 @@
 // Real outside programs in the tests: Ghostscript runs PostScript, OpenSSL deciphers DES.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,13 @@ ProgramRun RunGhostscript(const std::string& device, const std::vector<std::stri
 // Deciphers bytes with DES in electronic-codebook mode without padding (OpenSSL, with its
 // legacy provider); the key in hexadecimal. Empty output with a non-zero code on failure.
 ProgramRun DecipherDesEcb(const std::string& cipherText, const std::string& hexKey);
+// The same with the key's eight bytes in order.
+ProgramRun DecipherDesEcb(const std::string& cipherText, const uint8_t (&key)[8]);
 // The same with the plug-ins' password key, the DES key table's own (no machine setting).
 ProgramRun DecipherWithPasswordKey(const std::string& cipherText);
+
+// What a secret line of the job header carries, deciphered: the password, '+' up to 64 bytes,
+// eight 0x08 bytes.
+std::string PasswordDeviceForm(const std::string& password);
 
 } // namespace qdtest

@@ -11,6 +11,7 @@
 #include "watermark_tables.h"
 
 #include <common/doc_settings_defaults.h>
+#include <common/password_key_setting.h>
 
 namespace {
 
@@ -22,6 +23,7 @@ void Attach(HINSTANCE instance) {
     qd::ConstraintFileHeader header = {};
     LoadConstraintTable(instance, &header);
     BindDeviceLibrary(instance);
+    LoadPasswordKeySetting();
 }
 
 void Detach() {

@@ -50,6 +50,13 @@ void AddTableRows(PaperListEntry* list, int* n) {
     }
 }
 
+// The margin between a printable area's far edge and the sheet's, in 0.1 mm, from values in
+// 0.001 mm. Worked out in 64 bits: printer data may hold any two values, and their difference
+// over 100 always fits.
+int32_t MarginBehind(int32_t sheet, int32_t edge) {
+    return static_cast<int32_t>((int64_t{sheet} - edge) / 100);
+}
+
 void AddCustomPapers(const CustomPaperData* custom, PaperListEntry* list, int* n) {
     for (int i = 0; i < CustomPaperCount(custom); ++i) {
         const CustomPaperEntry& paper = custom->papers[i];
@@ -62,8 +69,8 @@ void AddCustomPapers(const CustomPaperData* custom, PaperListEntry* list, int* n
         entry.length = paper.length / 100;
         entry.margins[0] = paper.left / 100;
         entry.margins[1] = paper.top / 100;
-        entry.margins[2] = (paper.width - paper.right) / 100;
-        entry.margins[3] = (paper.length - paper.bottom) / 100;
+        entry.margins[2] = MarginBehind(paper.width, paper.right);
+        entry.margins[3] = MarginBehind(paper.length, paper.bottom);
     }
 }
 

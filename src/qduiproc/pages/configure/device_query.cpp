@@ -15,6 +15,7 @@
 #include "stores/printer_name.h"
 
 #include <common/bounded_text.h>
+#include <common/punch_hole_answer.h>
 #include <page_control_ids.h>
 #include <page_template_ids.h>
 
@@ -65,10 +66,11 @@ bool SetField(uint16_t* field, uint16_t value) {
     return true;
 }
 
-// The punch holes the device reports: bits 4 to 6 of its answer, for two, three and four holes.
+// The punch holes the device reports; an answer that tells none keeps the holes as they were,
+// so that a device answering otherwise does not take every hole count away.
 bool SetPunchHoles(DeviceOptions* options, LONG answer) {
-    auto bits = static_cast<uint16_t>((answer >> 4) & 7);
-    if (options->PunchHoleBits == bits)
+    uint16_t bits = PunchHoleBitsOfAnswer(answer);
+    if (bits == 0 || options->PunchHoleBits == bits)
         return false;
     options->PunchHoleBits = bits;
     options->OptPunchHole2 = bits & 1;

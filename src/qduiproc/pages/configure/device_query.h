@@ -12,7 +12,8 @@ void ClearDeviceAddress(const PageContext* context);
 // right to change the settings, the value list and Refresh are disabled.
 void EnableDeviceButtons(HWND page, const PageContext* context);
 // Reads the installed options from the device into the page's installed options (never the
-// memory); a device of another model gets message 5, a failed query changes nothing.
+// memory, and the punch holes only when the device's answer tells them); a device of another
+// model gets message 5, a failed query changes nothing.
 void DeviceOptionRefresh(HWND page, const PageContext* context, HWND tooltip);
 // Opens "http://<address>/" with the shell (an IPv6 address in brackets); TRUE.
 BOOL OpenDeviceWebPage(HWND page, const PageContext* context);

@@ -20,6 +20,20 @@ bool IsCustomRow(LRESULT data) {
     return (static_cast<COLORREF>(data) & ~kColourBits) != 0;
 }
 
+// The custom row's id for a colour: the colour itself when it is a chosen one, else the colour
+// in the chosen form, so that the row stays the custom row.
+COLORREF CustomRowId(COLORREF colour) {
+    return IsCustomRow(colour) ? colour : kChosenColour | colour;
+}
+
+// The colour the selected row stores. The custom row that shows the record's own colour leaves
+// the record's value as it is, so that a colour of no preset row keeps its stored form.
+COLORREF ColourOfRow(LRESULT data, COLORREF current) {
+    auto colour = static_cast<COLORREF>(data);
+    bool shown = IsCustomRow(data) && (colour & kColourBits) == (current & kColourBits);
+    return shown ? current : colour;
+}
+
 LRESULT Message(HWND dialog, int control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendDlgItemMessageW(dialog, control, message, wParam, lParam);
 }
@@ -176,7 +190,7 @@ void SelectColorRow(HWND dialog, COLORREF colour) {
     if (custom < 0)
         return;
     Message(dialog, IDC_WME_COLOR, CB_SETITEMDATA, static_cast<WPARAM>(custom),
-            static_cast<LPARAM>(colour));
+            static_cast<LPARAM>(CustomRowId(colour)));
     Message(dialog, IDC_WME_COLOR, CB_SETCURSEL, static_cast<WPARAM>(custom));
 }
 
@@ -235,8 +249,9 @@ bool StoreColor(HWND dialog) {
     WatermarkEditRecords records = WatermarkEditRecordsOf(dialog);
     if (!records || Selection(dialog, IDC_WME_COLOR) < 0)
         return false;
-    records.Record().Color = static_cast<COLORREF>(SelectedData(dialog, IDC_WME_COLOR));
-    SetPreviewColor(records.work->Preview, records.Record().Color);
+    WatermarkRecord& record = records.Record();
+    record.Color = ColourOfRow(SelectedData(dialog, IDC_WME_COLOR), record.Color);
+    SetPreviewColor(records.work->Preview, record.Color);
     RepaintEditPreview(dialog);
     return true;
 }

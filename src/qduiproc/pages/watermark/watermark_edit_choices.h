@@ -9,7 +9,8 @@
 size_t FillWatermarkChoices(HWND dialog, const WatermarkRecord& record);
 // Selects the record's face (by exact text; none when no row has it), style, frame and colour.
 void ShowChoices(HWND dialog, const WatermarkRecord& record);
-// Selects the colour's row; with no such row the custom row takes the colour.
+// Selects the colour's row; with no such row the custom row takes the colour (in the chosen
+// form when it is a preset form, so that choosing the row still opens the colour chooser).
 void SelectColorRow(HWND dialog, COLORREF colour);
 // The radios from the mode's kind.
 void ShowSharing(HWND dialog, uint32_t kind);
@@ -20,8 +21,8 @@ bool ChoiceChanged(HWND dialog, int control);
 
 // The selected face into the record, the preview shown, the text checked against it again.
 void StoreWatermarkFont(HWND dialog);
-// The selected row's item data into the record with its preview update; false without a
-// selection.
+// The selected row's item data into the record with its preview update (the custom row that
+// shows the record's colour leaves the record's value as it is); false without a selection.
 bool StoreStyle(HWND dialog);
 bool StoreColor(HWND dialog);
 bool StoreFrame(HWND dialog);

@@ -33,8 +33,8 @@ void DrawPreviewBackground(HDC dc, const RECT& area);
 PreviewSheet DrawPreviewSheet(HDC dc, const RECT& area, const DocSettings& settings);
 // The document of the N-up layout and zoom, in colour or grey, centred on the page.
 void DrawDocumentIcon(HDC dc, const RECT& page, const DocSettings& settings, bool turned);
-// The cell area (the frame bitmap's place centred on the page); draws the frame and the
-// border lines when N-up is set with border lines.
+// The cell area (the frame bitmap's place centred on the page); with border lines set, draws
+// the frame for every layout but 1-up, and the border lines between the cells of N-up.
 RECT DrawNupFrame(HDC dc, const RECT& page, const DocSettings& settings, bool turned);
 
 struct NumberedCell {

@@ -144,9 +144,11 @@ void DrawDocumentIcon(HDC dc, const RECT& page, const DocSettings& settings, boo
 RECT DrawNupFrame(HDC dc, const RECT& page, const DocSettings& settings, bool turned) {
     LibraryBitmap frame(kFrame[turned]);
     RECT cells = CentredOn(page, frame.Size());
-    if (!frame || settings.Nup == kNup1 || settings.Nup > kNup16 || !settings.BorderLine)
+    if (!frame || settings.Nup == kNup1 || settings.Nup > kNupBooklet || !settings.BorderLine)
         return cells;
     BlitBitmap(dc, frame.Handle(), cells.left, cells.top, SRCAND);
+    if (settings.Nup == kNupBooklet)
+        return cells; // a booklet's frame has no cells to divide
     LibraryBitmap borders(kBorders[settings.Nup][turned]);
     if (!borders)
         return cells;

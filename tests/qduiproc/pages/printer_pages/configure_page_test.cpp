@@ -14,6 +14,7 @@
 #include <snmp_devices.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace qdtest {
@@ -176,6 +177,37 @@ TEST_F(ConfigurePageTest, RefreshTakesTheDevicesOptionsButNeverItsMemory) {
     EXPECT_EQ(ChangeCount(page), 1);
     EXPECT_EQ(LineText(page, kModel), u"Model\tT610P");
     EXPECT_TRUE(qd::MessageBoxesShown().empty());
+}
+
+TEST_F(ConfigurePageTest, RefreshTakesPunchHolesOnlyFromTheirBits) {
+    struct Case {
+        const char* what;
+        std::optional<int> answer;
+        uint16_t bits; // after the refresh; the page starts with three holes only
+    };
+    std::string address = OwnLoopbackAddress(3);
+    PlaceDeviceAt(address);
+    for (const Case& c : {
+             Case{"two and four holes", 0x50, 5},
+             Case{"bits beside a count", 0x13, 1},
+             Case{"a plain count", 4, 2},
+             Case{"no punch-hole object", std::nullopt, 2},
+         }) {
+        SCOPED_TRACE(c.what);
+        SnmpAgent agent(address, FullDeviceWithPunchHoles(c.answer));
+        Options().PunchHoleBits = 2;
+        Options().OptPunchHole2 = 0;
+        Options().OptPunchHole3 = 1;
+        Options().OptPunchHole4 = 0;
+        HWND page = Open();
+        qd::Click(Control(page, IDC_REFRESH));
+        EXPECT_EQ(Options().OpPunchKit, 1);
+        EXPECT_EQ(Options().PunchHoleBits, c.bits);
+        EXPECT_EQ(Options().OptPunchHole2, c.bits & 1);
+        EXPECT_EQ(Options().OptPunchHole3, (c.bits >> 1) & 1);
+        EXPECT_EQ(Options().OptPunchHole4, (c.bits >> 2) & 1);
+        DestroyWindow(page);
+    }
 }
 
 TEST_F(ConfigurePageTest, RefreshOfAnotherModelSaysSoAndChangesNothing) {

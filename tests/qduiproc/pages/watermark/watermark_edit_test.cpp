@@ -316,6 +316,45 @@ TEST_F(WatermarkEditTest, TheCustomColourComesFromTheChooser) {
     EXPECT_EQ(uint32_t{host.settings.WatermarkRecord.Color}, 0xFF000000u | RGB(9, 8, 7));
 }
 
+// A stored colour that no preset row has, in the preset form (from a capability file or a
+// stored list) or in the chosen form.
+class StoredColourTest : public WatermarkEditTest, public testing::WithParamInterface<COLORREF> {};
+
+TEST_P(StoredColourTest, KeepsTheCustomRowAndItsStoredForm) {
+    WatermarkRecord mark = Mark(u"Teal");
+    mark.Color = GetParam();
+    StorePersonal({mark});
+    Open();
+    qd::ChooseItem(Control(page, IDC_WATERMARK_LIST), 7);
+    Run(IDC_WM_EDIT, [](HWND d) {
+        HWND colours = GetDlgItem(d, IDC_WME_COLOR);
+        auto custom = static_cast<int>(SendMessageW(colours, CB_GETCOUNT, 0, 0)) - 1;
+        EXPECT_EQ(SendMessageW(colours, CB_GETCURSEL, 0, 0), custom);
+        qd::AnswerColorChooser(std::nullopt);
+        qd::ChooseItem(colours, custom);
+        EXPECT_EQ(SendMessageW(colours, CB_GETCURSEL, 0, 0), custom) << "cancelled";
+        Ok(d);
+    });
+    EXPECT_EQ(uint32_t{host.settings.WatermarkRecord.Color}, GetParam()) << "kept as stored";
+
+    Run(IDC_WM_EDIT, [](HWND d) {
+        HWND colours = GetDlgItem(d, IDC_WME_COLOR);
+        auto custom = static_cast<int>(SendMessageW(colours, CB_GETCOUNT, 0, 0)) - 1;
+        qd::ChooseItem(colours, 0);
+        qd::AnswerColorChooser(RGB(9, 8, 7));
+        qd::ChooseItem(colours, custom);
+        Ok(d);
+    });
+    std::vector<qd::ColorRequest> asked = qd::ColorRequests();
+    ASSERT_EQ(asked.size(), 2u) << "Custom opens the chooser each time";
+    EXPECT_EQ(asked[0].initial, COLORREF{0x123456});
+    EXPECT_EQ(asked[1].initial, RGB(255, 0, 0)) << "at the colour chosen before";
+    EXPECT_EQ(uint32_t{host.settings.WatermarkRecord.Color}, 0xFF000000u | RGB(9, 8, 7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, StoredColourTest, testing::Values(0x00123456u, 0xFF123456u),
+                         [](const auto& info) { return info.param >> 24 ? "Chosen" : "Preset"; });
+
 TEST_F(WatermarkEditTest, DoubleByteTextNeedsAJapaneseFace) {
     qd::SetAnsiCodePage(932);
     Open();

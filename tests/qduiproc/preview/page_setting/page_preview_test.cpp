@@ -10,6 +10,7 @@
 #include <page_template_ids.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace qdtest {
@@ -169,6 +170,37 @@ TEST_F(PagePreviewTest, BorderLinesDivideTheCellsOfNup) {
     host.settings.Nup = 0;
     Paint();
     EXPECT_FALSE(Drawn(296)) << "1-up has no frame";
+}
+
+TEST_F(PagePreviewTest, TheFrameFollowsBorderLinesForEveryLayoutButOneUp) {
+    struct Case {
+        uint8_t nup, orientation, style, borderLine;
+        WORD frame, borders; // 0: not drawn
+    };
+    for (const Case& c : {
+             Case{0, 1, 0, 1, 0, 0},
+             Case{2, 1, 4, 1, 296, 300},
+             Case{5, 2, 4, 1, 295, 305},
+             Case{6, 1, 9, 1, 296, 0},
+             Case{6, 2, 11, 1, 295, 0},
+             Case{6, 1, 9, 0, 0, 0},
+         }) {
+        host.settings.Nup = c.nup;
+        host.settings.Orientation = c.orientation;
+        host.settings.NupStyle = c.style;
+        host.settings.BorderLine = c.borderLine;
+        Paint();
+        std::vector<WORD> ands = BlitIds(SRCAND);
+        std::string name = std::to_string(c.nup) + "/" + std::to_string(c.orientation) + "/" +
+                           std::to_string(c.borderLine);
+        std::vector<WORD> frames, borders;
+        std::copy_if(ands.begin(), ands.end(), std::back_inserter(frames),
+                     [](WORD id) { return id == 295 || id == 296; });
+        std::copy_if(ands.begin(), ands.end(), std::back_inserter(borders),
+                     [](WORD id) { return id >= 297 && id <= 306; });
+        EXPECT_EQ(frames, c.frame ? std::vector<WORD>{c.frame} : std::vector<WORD>{}) << name;
+        EXPECT_EQ(borders, c.borders ? std::vector<WORD>{c.borders} : std::vector<WORD>{}) << name;
+    }
 }
 
 TEST_F(PagePreviewTest, MarksSitAtTheBindingCorner) {
