@@ -1,0 +1,19 @@
+// The JSON form of named values (name, type, and data as hexadecimal text, byte for byte),
+// for the sources that read and write the state files that hold them.
+#pragma once
+
+#include <qd/persistence.h>
+
+#include <nlohmann/json.hpp>
+
+namespace qd {
+
+nlohmann::json NamedValueToJson(const NamedValue& value);
+// False for a malformed form.
+bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value);
+
+// A value list as an array of named values, and back (false for a malformed form).
+nlohmann::json ValuesToJson(const ValueList& values);
+bool ValuesFromJson(const nlohmann::json& json, ValueList& values);
+
+} // namespace qd
