@@ -66,6 +66,12 @@ nlohmann::json NamedValueToJson(const NamedValue& value) {
     return {{"name", ToUtf8(value.name)}, {"type", value.type}, {"data", HexFromBytes(value.data)}};
 }
 
+void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value) {
+    json["name"] = ToUtf8(value.name);
+    json["type"] = value.type;
+    json["data"] = HexFromBytes(value.data);
+}
+
 bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value) {
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
         !json.contains("type") || !json["type"].is_number_unsigned() || !json.contains("data") ||

@@ -91,29 +91,40 @@ bool TextMember(const Json& json, const char* key, std::string& text) {
     return true;
 }
 
+// The value of a change: the value set, or the name of the value deleted.
+bool ChangedValueFromJson(const Json& json, HiveChange& change) {
+    std::string name;
+    if (change.kind == HiveChange::kSetValue)
+        return NamedValueFromJson(json, change.value);
+    if (change.kind != HiveChange::kDeleteValue)
+        return true;
+    if (!TextMember(json, "name", name))
+        return false;
+    change.value.name = ToUtf16(name);
+    return true;
+}
+
+bool WrittenFromJson(const Json& json, HiveChange& change) {
+    if (change.kind == HiveChange::kDeleteKey)
+        return true;
+    auto written = json.find("written");
+    if (written == json.end() || !written->is_number_unsigned())
+        return false;
+    change.written = TimeFromNumber(written->get<uint64_t>());
+    return true;
+}
+
 bool ChangeFromText(std::string_view text, HiveChange& change) {
     auto json = Json::parse(text, nullptr, false);
-    std::string op, key, name;
+    std::string op, key;
     if (!json.is_object() || !TextMember(json, "op", op) || !TextMember(json, "key", key))
         return false;
     for (auto& known : kChangeOps)
         if (op == known.name)
             change.kind = known.kind;
     change.path = KeyPathParts(ToUtf16(key));
-    if (change.kind == HiveChange::kSetValue && !NamedValueFromJson(json, change.value))
-        return false;
-    if (change.kind == HiveChange::kDeleteValue) {
-        if (!TextMember(json, "name", name))
-            return false;
-        change.value.name = ToUtf16(name);
-    }
-    auto written = json.find("written");
-    if (change.kind != HiveChange::kDeleteKey &&
-        (written == json.end() || !written->is_number_unsigned()))
-        return false;
-    if (change.kind != HiveChange::kDeleteKey)
-        change.written = TimeFromNumber(written->get<uint64_t>());
-    return change.kind != HiveChange::kNone;
+    return change.kind != HiveChange::kNone && ChangedValueFromJson(json, change) &&
+           WrittenFromJson(json, change);
 }
 
 } // namespace
@@ -127,12 +138,13 @@ std::string HiveSnapshotText(const RegKey& root) {
 }
 
 std::string HiveChangeText(const HiveChange& change) {
-    Json json =
-        change.kind == HiveChange::kSetValue ? NamedValueToJson(change.value) : Json::object();
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (auto& known : kChangeOps)
         if (change.kind == known.kind)
             json["op"] = known.name;
     json["key"] = KeyPathText(change.path);
+    if (change.kind == HiveChange::kSetValue)
+        PutNamedValue(json, change.value);
     if (change.kind == HiveChange::kDeleteValue)
         json["name"] = ToUtf8(change.value.name);
     if (change.kind != HiveChange::kDeleteKey)

@@ -236,14 +236,16 @@ std::string PrinterSnapshotText(const PrinterRecord& printer) {
 }
 
 std::string PrinterChangeText(const PrinterChange& change) {
-    Json json;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
     if (change.kind == PrinterChange::kSetValue) {
-        json = NamedValueToJson(change.value);
         json["op"] = "set";
+        PutNamedValue(json, change.value);
     } else if (change.kind == PrinterChange::kDeleteValue) {
-        json = {{"op", "delete"}, {"name", ToUtf8(change.value.name)}};
+        json["op"] = "delete";
+        json["name"] = ToUtf8(change.value.name);
     } else {
-        json = {{"op", "settings"}, {"settings", SettingsToJson(change.settings)}};
+        json["op"] = "settings";
+        json["settings"] = SettingsToJson(change.settings);
     }
     return json.dump();
 }
