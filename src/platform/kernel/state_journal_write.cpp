@@ -22,8 +22,9 @@ namespace qd {
 namespace {
 
 // A journal shorter than this is never compacted, so that a small store is not written
-// whole every few changes.
-constexpr uint64_t kLeastCompactedJournal = 64 * 1024;
+// whole (and flushed) every few changes: a change then costs alike in a small store and in
+// one that holds a printer's 30 favourites.
+constexpr uint64_t kLeastCompactedJournal = 256 * 1024;
 
 // Opens the journal to write it, making it (and its folder) when it does not exist yet.
 int OpenJournal(StateJournal& journal) {

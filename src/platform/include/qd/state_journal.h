@@ -15,7 +15,8 @@
 // ClosePrinter) or flushed (RegFlushKey), not at every change: a flush costs as much as
 // writing a small store whole. After a crash of the machine a reader finds the store as it
 // was after some earlier change, each change whole or absent, and every change made through
-// a handle closed before is there. When the journal grows past the snapshot, the snapshot is
+// a handle closed before is there. When the journal grows past the snapshot (and past 256
+// KiB, so that a small store is not written whole every few changes), the snapshot is
 // written anew from the whole state (flushed) and the journal starts again, so a change
 // costs about its own size, whatever the size of the store.
 #pragma once
