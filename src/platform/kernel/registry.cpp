@@ -95,18 +95,41 @@ LONG SplitPath(LPCWSTR subKey, std::vector<std::u16string>& parts) {
     }
 }
 
-// Runs an action on the key a handle names: ERROR_KEY_DELETED when it was deleted since,
-// ERROR_ACCESS_DENIED when the handle lacks the right.
-LONG OnKey(HKEY handle, REGSAM right, bool write,
-           const std::function<LONG(RegKey& key, const OpenKey& open, bool& changed)>& action) {
-    OpenKey open;
+// The open key a handle names, when the handle has the right.
+LONG OpenedKey(HKEY handle, REGSAM right, OpenKey& open) {
     if (LONG resolved = Resolve(handle, open))
         return resolved;
-    if ((open.access & right) != right)
-        return ERROR_ACCESS_DENIED;
-    return WithHive(open.hive, write, [&](RegKey& root, bool& changed) -> LONG {
-        RegKey* key = root.Walk(open.path);
-        return key ? action(*key, open, changed) : ERROR_KEY_DELETED;
+    return (open.access & right) == right ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+}
+
+// Runs a reading action on the key a handle names: ERROR_KEY_DELETED when it was deleted
+// since, ERROR_ACCESS_DENIED when the handle lacks the right.
+LONG ReadKey(HKEY handle, REGSAM right,
+             const std::function<LONG(const RegKey& key, const OpenKey& open)>& action) {
+    OpenKey open;
+    if (LONG opened = OpenedKey(handle, right, open))
+        return opened;
+    return ReadHive(open.hive, [&](const RegKey& root) -> LONG {
+        const RegKey* key = root.Walk(open.path);
+        return key ? action(*key, open) : ERROR_KEY_DELETED;
+    });
+}
+
+// Plans a change of the key a handle names, as ReadKey runs a reading action; the change
+// comes to the plan with the key's path and the time now.
+LONG ChangeKey(
+    HKEY handle, REGSAM right,
+    const std::function<LONG(const RegKey& key, const OpenKey& open, HiveChange& change)>& plan) {
+    OpenKey open;
+    if (LONG opened = OpenedKey(handle, right, open))
+        return opened;
+    return ChangeHive(open.hive, [&](const RegKey& root, HiveChange& change) -> LONG {
+        const RegKey* key = root.Walk(open.path);
+        if (!key)
+            return ERROR_KEY_DELETED;
+        change.path = open.path;
+        GetSystemTimeAsFileTime(&change.written);
+        return plan(*key, open, change);
     });
 }
 
@@ -133,7 +156,7 @@ LSTATUS QueryValue(HKEY handle, const std::u16string& name, LPDWORD type, LPBYTE
                    LPDWORD dataSize, bool ansi) {
     if (data && !dataSize)
         return ERROR_INVALID_PARAMETER;
-    return OnKey(handle, KEY_QUERY_VALUE, false, [&](RegKey& key, const OpenKey&, bool&) -> LONG {
+    return ReadKey(handle, KEY_QUERY_VALUE, [&](const RegKey& key, const OpenKey&) -> LONG {
         const qd::NamedValue* value = key.values.Find(name);
         if (!value)
             return ERROR_FILE_NOT_FOUND;
@@ -149,24 +172,23 @@ LSTATUS QueryValue(HKEY handle, const std::u16string& name, LPDWORD type, LPBYTE
 LSTATUS SetValue(HKEY handle, const std::u16string& name, DWORD type, std::vector<BYTE> data) {
     if (name.size() > kLongestValueName)
         return ERROR_INVALID_PARAMETER;
-    return OnKey(handle, KEY_SET_VALUE, true,
-                 [&](RegKey& key, const OpenKey&, bool& changed) -> LONG {
-                     key.values.Set(name, type, std::move(data));
-                     key.Touch();
-                     changed = true;
-                     return ERROR_SUCCESS;
-                 });
+    return ChangeKey(handle, KEY_SET_VALUE,
+                     [&](const RegKey&, const OpenKey&, HiveChange& change) -> LONG {
+                         change.kind = HiveChange::kSetValue;
+                         change.value = {name, type, std::move(data)};
+                         return ERROR_SUCCESS;
+                     });
 }
 
 LSTATUS DeleteValue(HKEY handle, const std::u16string& name) {
-    return OnKey(handle, KEY_SET_VALUE, true,
-                 [&](RegKey& key, const OpenKey&, bool& changed) -> LONG {
-                     if (!key.values.Erase(name))
-                         return ERROR_FILE_NOT_FOUND;
-                     key.Touch();
-                     changed = true;
-                     return ERROR_SUCCESS;
-                 });
+    return ChangeKey(handle, KEY_SET_VALUE,
+                     [&](const RegKey& key, const OpenKey&, HiveChange& change) -> LONG {
+                         if (!key.values.Find(name))
+                             return ERROR_FILE_NOT_FOUND;
+                         change.kind = HiveChange::kDeleteValue;
+                         change.value.name = name;
+                         return ERROR_SUCCESS;
+                     });
 }
 
 } // namespace
@@ -181,7 +203,7 @@ LSTATUS WINAPI RegOpenKeyExW(HKEY handle, LPCWSTR subKey, DWORD, REGSAM desired,
     if (LONG split = SplitPath(subKey, parts))
         return split;
     OpenKey opened;
-    LONG status = OnKey(handle, 0, false, [&](RegKey& key, const OpenKey& open, bool&) -> LONG {
+    LONG status = ReadKey(handle, 0, [&](const RegKey& key, const OpenKey& open) -> LONG {
         if (!key.Walk(parts))
             return ERROR_FILE_NOT_FOUND;
         opened = {open.hive, open.path, Rights(desired)};
@@ -203,17 +225,17 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY handle, LPCWSTR subKey, DWORD, LPWSTR, DWORD
         return split;
     OpenKey created;
     bool existed = true;
-    LONG status =
-        OnKey(handle, 0, true, [&](RegKey& key, const OpenKey& open, bool& changed) -> LONG {
+    LONG status = ChangeKey(
+        handle, 0, [&](const RegKey& key, const OpenKey& open, HiveChange& change) -> LONG {
             existed = key.Walk(parts) != nullptr;
             if (!existed && (open.access & KEY_CREATE_SUB_KEY) == 0)
                 return ERROR_ACCESS_DENIED;
-            RegKey* at = &key;
-            for (auto& part : parts)
-                at = &at->AddChild(part);
-            changed = !existed;
             created = {open.hive, open.path, Rights(desired)};
             created.path.insert(created.path.end(), parts.begin(), parts.end());
+            if (!existed) {
+                change.kind = HiveChange::kCreateKey;
+                change.path = created.path;
+            }
             return ERROR_SUCCESS;
         });
     if (status != ERROR_SUCCESS)
@@ -228,13 +250,20 @@ LSTATUS WINAPI RegCloseKey(HKEY handle) {
     if (handle == HKEY_CURRENT_USER || handle == HKEY_LOCAL_MACHINE)
         return ERROR_SUCCESS;
     std::lock_guard guard(RegistryLock());
-    return Handles().erase(reinterpret_cast<uintptr_t>(handle)) ? ERROR_SUCCESS
-                                                                : ERROR_INVALID_HANDLE;
+    auto it = Handles().find(reinterpret_cast<uintptr_t>(handle));
+    if (it == Handles().end())
+        return ERROR_INVALID_HANDLE;
+    FlushHive(it->second.hive); // what was written through the handle is on the disk
+    Handles().erase(it);
+    return ERROR_SUCCESS;
 }
 
 LSTATUS WINAPI RegFlushKey(HKEY handle) {
     OpenKey open;
-    return Resolve(handle, open); // every change is on disk already
+    if (LONG resolved = Resolve(handle, open))
+        return resolved;
+    FlushHive(open.hive);
+    return ERROR_SUCCESS;
 }
 
 LSTATUS WINAPI RegQueryValueExW(HKEY handle, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data,
@@ -266,44 +295,41 @@ LSTATUS WINAPI RegDeleteKeyW(HKEY handle, LPCWSTR subKey) {
     if (path.empty())
         return ERROR_ACCESS_DENIED;              // the root of a hive stays
     bool self = path.size() == open.path.size(); // an empty subkey deletes the key itself
-    return WithHive(open.hive, true, [&](RegKey& root, bool& changed) -> LONG {
-        RegKey* target = root.Walk(path);
+    return ChangeHive(open.hive, [&](const RegKey& root, HiveChange& change) -> LONG {
+        const RegKey* target = root.Walk(path);
         if (!target)
             return self ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
         if (!target->subkeys.empty())
             return ERROR_ACCESS_DENIED;
-        std::u16string name = target->name;
-        path.pop_back();
-        root.Walk(path)->RemoveChild(name);
-        changed = true;
+        change.kind = HiveChange::kDeleteKey;
+        change.path = path;
         return ERROR_SUCCESS;
     });
 }
 
 LSTATUS WINAPI RegEnumKeyExW(HKEY handle, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD,
                              LPWSTR keyClass, LPDWORD classLength, PFILETIME lastWriteTime) {
-    return OnKey(handle, KEY_ENUMERATE_SUB_KEYS, false,
-                 [&](RegKey& key, const OpenKey&, bool&) -> LONG {
-                     if (index >= key.subkeys.size())
-                         return ERROR_NO_MORE_ITEMS;
-                     const RegKey& child = key.subkeys[index];
-                     if (LONG copied = CopyName(child.name, name, nameLength))
-                         return copied;
-                     if (keyClass && classLength && *classLength)
-                         keyClass[0] = 0;
-                     if (classLength)
-                         *classLength = 0;
-                     if (lastWriteTime)
-                         *lastWriteTime = child.written;
-                     return ERROR_SUCCESS;
-                 });
+    return ReadKey(handle, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& key, const OpenKey&) -> LONG {
+        if (index >= key.subkeys.size())
+            return ERROR_NO_MORE_ITEMS;
+        const RegKey& child = key.subkeys[index];
+        if (LONG copied = CopyName(child.name, name, nameLength))
+            return copied;
+        if (keyClass && classLength && *classLength)
+            keyClass[0] = 0;
+        if (classLength)
+            *classLength = 0;
+        if (lastWriteTime)
+            *lastWriteTime = child.written;
+        return ERROR_SUCCESS;
+    });
 }
 
 LSTATUS WINAPI RegEnumValueW(HKEY handle, DWORD index, LPWSTR valueName, LPDWORD valueNameLength,
                              LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
     if (data && !dataSize)
         return ERROR_INVALID_PARAMETER;
-    return OnKey(handle, KEY_QUERY_VALUE, false, [&](RegKey& key, const OpenKey&, bool&) -> LONG {
+    return ReadKey(handle, KEY_QUERY_VALUE, [&](const RegKey& key, const OpenKey&) -> LONG {
         auto& values = key.values.items();
         if (index >= values.size())
             return ERROR_NO_MORE_ITEMS;
@@ -322,7 +348,7 @@ LSTATUS WINAPI RegQueryInfoKeyW(HKEY handle, LPWSTR keyClass, LPDWORD classLengt
                                 LPDWORD subKeys, LPDWORD maxSubKeyLength, LPDWORD maxClassLength,
                                 LPDWORD values, LPDWORD maxValueNameLength, LPDWORD maxValueLength,
                                 LPDWORD securityDescriptor, PFILETIME lastWriteTime) {
-    return OnKey(handle, KEY_QUERY_VALUE, false, [&](RegKey& key, const OpenKey&, bool&) -> LONG {
+    return ReadKey(handle, KEY_QUERY_VALUE, [&](const RegKey& key, const OpenKey&) -> LONG {
         DWORD longestKey = 0, longestName = 0, longestData = 0;
         for (auto& child : key.subkeys)
             longestKey = std::max<DWORD>(longestKey, static_cast<DWORD>(child.name.size()));

@@ -2,7 +2,9 @@
 // persisted-write fault of the machine settings, and file names for names that compare
 // without regard to case.
 #include "errno_map.h"
+#include "file_paths.h"
 #include "machine.h"
+#include "state_files.h"
 
 #include <qd/persistence.h>
 #include <qd/platform.h>
@@ -20,26 +22,6 @@ namespace {
 
 constexpr size_t kLongestFileName = 200;
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-void SyncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 // FNV-1a, to tell long names apart once they are cut.
 uint64_t NameHash(std::u16string_view name) {
     uint64_t hash = 14695981039346656037ull;
@@ -53,28 +35,57 @@ uint64_t NameHash(std::u16string_view name) {
 
 } // namespace
 
-DWORD ReplaceStateFile(const std::string& path, std::string_view bytes) {
-    if (kernel::NextPersistedWriteFails())
-        return ERROR_WRITE_FAULT;
+namespace kernel {
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        ssize_t n = pwrite(fd, bytes.data(), bytes.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+DWORD WriteFileAtomically(const std::string& path, std::string_view bytes) {
     std::filesystem::path target(path);
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (error)
-        return kernel::ErrorFromErrno(error.value(), ERROR_WRITE_FAULT);
+        return ErrorFromErrno(error.value(), ERROR_WRITE_FAULT);
     std::string temporary = path + ".XXXXXX";
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    bool ok = WriteAll(fd, bytes) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+        return ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    bool ok = WriteAllAt(fd, bytes, 0) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
     int saved = errno;
     ok = close(fd) == 0 && ok;
     if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        SyncFolder(target.parent_path().string());
+        SyncFolder(FolderOf(path));
         return ERROR_SUCCESS;
     }
     saved = ok ? errno : saved;
     unlink(temporary.c_str());
-    return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+    return ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+}
+
+} // namespace kernel
+
+DWORD ReplaceStateFile(const std::string& path, std::string_view bytes) {
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    return kernel::WriteFileAtomically(path, bytes);
 }
 
 DWORD RemoveStateFile(const std::string& path) {
@@ -82,7 +93,7 @@ DWORD RemoveStateFile(const std::string& path) {
         return ERROR_WRITE_FAULT;
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    SyncFolder(std::filesystem::path(path).parent_path().string());
+    kernel::SyncFolder(kernel::FolderOf(path));
     return ERROR_SUCCESS;
 }
 

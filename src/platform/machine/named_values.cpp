@@ -1,6 +1,7 @@
 // Lists of named values (registry values, printer data), their JSON form and the size
 // protocol of the calls that read them.
-#include <qd/persistence.h>
+#include "named_values_json.h"
+
 #include <qd/platform.h>
 
 #include <cstring>
@@ -61,12 +62,30 @@ bool BytesFromHex(const std::string& hex, std::vector<BYTE>& bytes) {
     return true;
 }
 
+nlohmann::json NamedValueToJson(const NamedValue& value) {
+    return {{"name", ToUtf8(value.name)}, {"type", value.type}, {"data", HexFromBytes(value.data)}};
+}
+
+void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value) {
+    json["name"] = ToUtf8(value.name);
+    json["type"] = value.type;
+    json["data"] = HexFromBytes(value.data);
+}
+
+bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value) {
+    if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
+        !json.contains("type") || !json["type"].is_number_unsigned() || !json.contains("data") ||
+        !json["data"].is_string() || !BytesFromHex(json["data"].get<std::string>(), value.data))
+        return false;
+    value.name = ToUtf16(json["name"].get<std::string>());
+    value.type = json["type"].get<DWORD>();
+    return true;
+}
+
 nlohmann::json ValuesToJson(const ValueList& values) {
     nlohmann::json list = nlohmann::json::array();
     for (auto& value : values.items())
-        list.push_back({{"name", ToUtf8(value.name)},
-                        {"type", value.type},
-                        {"data", HexFromBytes(value.data)}});
+        list.push_back(NamedValueToJson(value));
     return list;
 }
 
@@ -74,15 +93,10 @@ bool ValuesFromJson(const nlohmann::json& json, ValueList& values) {
     if (!json.is_array())
         return false;
     for (auto& item : json) {
-        if (!item.is_object() || !item.contains("name") || !item["name"].is_string() ||
-            !item.contains("type") || !item["type"].is_number_unsigned() ||
-            !item.contains("data") || !item["data"].is_string())
+        NamedValue value;
+        if (!NamedValueFromJson(item, value))
             return false;
-        std::vector<BYTE> data;
-        if (!BytesFromHex(item["data"].get<std::string>(), data))
-            return false;
-        values.Set(ToUtf16(item["name"].get<std::string>()), item["type"].get<DWORD>(),
-                   std::move(data));
+        values.Set(value.name, value.type, std::move(value.data));
     }
     return true;
 }

@@ -14,6 +14,8 @@
 #include <qd/spooler_control.h>
 #include <qd/win32_result.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <optional>

@@ -45,20 +45,16 @@ DWORD GetData(HANDLE handle, const std::u16string& name, LPDWORD type, LPBYTE da
     return ERROR_SUCCESS;
 }
 
-// Changes the printer's data through a handle that may administer it.
-DWORD ChangeData(HANDLE handle, const std::function<DWORD(qd::ValueList&)>& change) {
-    std::lock_guard guard(SpoolerLock());
+// The printer of a handle that may administer it: its name, or null with the last error set.
+const std::u16string* AdministeredPrinter(HANDLE handle) {
     const PrinterRecord* printer = PrinterOf(handle, PRINTER_ACCESS_ADMINISTER);
-    if (!printer)
-        return GetLastError();
-    return UpdatePrinter(printer->name, [&](PrinterRecord& record) { return change(record.data); });
+    return printer ? &printer->name : nullptr;
 }
 
 DWORD SetData(HANDLE handle, const std::u16string& name, DWORD type, std::vector<BYTE> bytes) {
-    return ChangeData(handle, [&](qd::ValueList& data) -> DWORD {
-        data.Set(name, type, std::move(bytes));
-        return ERROR_SUCCESS;
-    });
+    std::lock_guard guard(SpoolerLock());
+    const std::u16string* printer = AdministeredPrinter(handle);
+    return printer ? SetPrinterValue(*printer, {name, type, std::move(bytes)}) : GetLastError();
 }
 
 } // namespace
@@ -89,10 +85,9 @@ DWORD WINAPI SetPrinterDataA(HANDLE printer, LPSTR valueName, DWORD type, LPBYTE
 }
 
 DWORD WINAPI DeletePrinterDataW(HANDLE printer, LPWSTR valueName) {
-    std::u16string name = Name(valueName);
-    return ChangeData(printer, [&](qd::ValueList& data) -> DWORD {
-        return data.Erase(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-    });
+    std::lock_guard guard(SpoolerLock());
+    const std::u16string* name = AdministeredPrinter(printer);
+    return name ? DeletePrinterValue(*name, Name(valueName)) : GetLastError();
 }
 
 // With both sizes 0 the call answers the largest name (bytes, with its zero) and the

@@ -200,6 +200,8 @@ BOOL WINAPI ClosePrinter(HANDLE printer) {
         return FALSE;
     if (handle->job)
         EndDocument(*handle); // what was written is kept, as at EndDocPrinter
+    if (!handle->server)
+        FlushPrinter(handle->printer); // what was written through the handle is on the disk
     Handles().erase(reinterpret_cast<uintptr_t>(printer));
     return TRUE;
 }

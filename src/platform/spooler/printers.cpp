@@ -30,7 +30,7 @@ bool IsValidPrinterName(const std::u16string& name) {
 
 // Takes the settings of a PRINTER_INFO_2W into a record, checking them; the error of the
 // first that is refused.
-DWORD TakeSettings(const PRINTER_INFO_2W& info, PrinterRecord& printer) {
+DWORD TakeSettings(const PRINTER_INFO_2W& info, PrinterFields& printer) {
     std::vector<BYTE> devmode;
     if (info.pDevMode && !DevmodeBlock(info.pDevMode, devmode))
         return ERROR_INVALID_PARAMETER;
@@ -215,7 +215,7 @@ BOOL WINAPI SetPrinterW(HANDLE handle, DWORD level, LPBYTE info, DWORD command) 
     if (given.pPrinterName && !qd::EqualNoCase(given.pPrinterName, printer->name))
         return Fail(ERROR_INVALID_PRINTER_NAME);
     DWORD updated = UpdatePrinter(
-        printer->name, [&](PrinterRecord& record) { return TakeSettings(given, record); });
+        printer->name, [&](PrinterFields& record) { return TakeSettings(given, record); });
     return updated == ERROR_SUCCESS ? TRUE : Fail(updated);
 }
 

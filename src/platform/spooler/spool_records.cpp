@@ -1,8 +1,10 @@
-// The JSON forms of printers, drivers and forms: texts as UTF-8, numbers as numbers, the
-// DEVMODE and printer data byte for byte in hexadecimal.
+// The spooler's files: printers, drivers and forms as JSON, with texts as UTF-8, numbers as
+// numbers, the DEVMODE and printer data byte for byte in hexadecimal.
 #include "spool_records.h"
 
 #include "devmodes.h"
+
+#include <machine/named_values_json.h>
 
 #include <qd/platform.h>
 
@@ -10,6 +12,8 @@ namespace qd::spooler {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr int kFormat = 1;
 
 // Reads a text member; false when it is missing or not text.
 bool Text(const Json& json, const char* key, std::u16string& out) {
@@ -38,34 +42,34 @@ bool SignedNumber(const Json& json, const char* key, LONG& out) {
 
 struct TextField {
     const char* key;
-    std::u16string PrinterRecord::*member;
+    std::u16string PrinterFields::*member;
 };
 
 constexpr TextField kPrinterTexts[] = {
-    {"name", &PrinterRecord::name},
-    {"share", &PrinterRecord::shareName},
-    {"port", &PrinterRecord::port},
-    {"driver", &PrinterRecord::driver},
-    {"comment", &PrinterRecord::comment},
-    {"location", &PrinterRecord::location},
-    {"separatorFile", &PrinterRecord::separatorFile},
-    {"printProcessor", &PrinterRecord::printProcessor},
-    {"datatype", &PrinterRecord::datatype},
-    {"parameters", &PrinterRecord::parameters},
+    {"name", &PrinterFields::name},
+    {"share", &PrinterFields::shareName},
+    {"port", &PrinterFields::port},
+    {"driver", &PrinterFields::driver},
+    {"comment", &PrinterFields::comment},
+    {"location", &PrinterFields::location},
+    {"separatorFile", &PrinterFields::separatorFile},
+    {"printProcessor", &PrinterFields::printProcessor},
+    {"datatype", &PrinterFields::datatype},
+    {"parameters", &PrinterFields::parameters},
 };
 
 struct NumberField {
     const char* key;
-    DWORD PrinterRecord::*member;
+    DWORD PrinterFields::*member;
 };
 
 constexpr NumberField kPrinterNumbers[] = {
-    {"attributes", &PrinterRecord::attributes},
-    {"priority", &PrinterRecord::priority},
-    {"defaultPriority", &PrinterRecord::defaultPriority},
-    {"startTime", &PrinterRecord::startTime},
-    {"untilTime", &PrinterRecord::untilTime},
-    {"status", &PrinterRecord::status},
+    {"attributes", &PrinterFields::attributes},
+    {"priority", &PrinterFields::priority},
+    {"defaultPriority", &PrinterFields::defaultPriority},
+    {"startTime", &PrinterFields::startTime},
+    {"untilTime", &PrinterFields::untilTime},
+    {"status", &PrinterFields::status},
 };
 
 struct DriverText {
@@ -84,20 +88,17 @@ constexpr DriverText kDriverTexts[] = {
     {"defaultDatatype", &DriverRecord::defaultDatatype},
 };
 
-} // namespace
-
-Json PrinterToJson(const PrinterRecord& printer) {
+Json SettingsToJson(const PrinterFields& printer) {
     Json json = Json::object();
     for (auto& field : kPrinterTexts)
         json[field.key] = ToUtf8(printer.*field.member);
     for (auto& field : kPrinterNumbers)
         json[field.key] = printer.*field.member;
     json["devmode"] = HexFromBytes(printer.devmode);
-    json["data"] = ValuesToJson(printer.data);
     return json;
 }
 
-bool PrinterFromJson(const Json& json, PrinterRecord& printer) {
+bool SettingsFromJson(const Json& json, PrinterFields& printer) {
     if (!json.is_object())
         return false;
     for (auto& field : kPrinterTexts)
@@ -107,11 +108,65 @@ bool PrinterFromJson(const Json& json, PrinterRecord& printer) {
         if (!Number(json, field.key, printer.*field.member))
             return false;
     auto devmode = json.find("devmode");
-    auto data = json.find("data");
     return devmode != json.end() && devmode->is_string() &&
-           BytesFromHex(devmode->get<std::string>(), printer.devmode) && data != json.end() &&
-           ValuesFromJson(*data, printer.data) && !printer.name.empty() &&
+           BytesFromHex(devmode->get<std::string>(), printer.devmode) && !printer.name.empty() &&
            (printer.devmode.empty() || IsDevmodeBlock(printer.devmode));
+}
+
+bool PrinterFromSnapshot(const std::string& text, PrinterRecord& printer) {
+    auto json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || json.value("format", 0) != kFormat ||
+        !json.contains("printer") || !SettingsFromJson(json["printer"], printer))
+        return false;
+    auto data = json["printer"].find("data");
+    return data != json["printer"].end() && ValuesFromJson(*data, printer.data);
+}
+
+bool ChangeFromText(std::string_view text, PrinterChange& change) {
+    auto json = Json::parse(text, nullptr, false);
+    std::string op;
+    if (!json.is_object() || !json.contains("op") || !json["op"].is_string())
+        return false;
+    op = json["op"].get<std::string>();
+    if (op == "set") {
+        change.kind = PrinterChange::kSetValue;
+        return NamedValueFromJson(json, change.value);
+    }
+    if (op == "delete") {
+        change.kind = PrinterChange::kDeleteValue;
+        return Text(json, "name", change.value.name);
+    }
+    change.kind = PrinterChange::kSettings;
+    return op == "settings" && json.contains("settings") &&
+           SettingsFromJson(json["settings"], change.settings);
+}
+
+// Reads a list file ({"format": 1, "items": [...]}); ERROR_BADDB when it cannot be read.
+template <typename Record, typename FromJson>
+DWORD ReadList(const std::string& path, std::vector<Record>& records, FromJson fromJson) {
+    std::string bytes;
+    DWORD read = ReadStateFile(path, bytes);
+    if (read == ERROR_FILE_NOT_FOUND)
+        return ERROR_SUCCESS;
+    auto json = Json::parse(bytes, nullptr, false);
+    if (read != ERROR_SUCCESS || json.is_discarded() || json.value("format", 0) != kFormat ||
+        !json.contains("items") || !json["items"].is_array())
+        return ERROR_BADDB;
+    for (auto& item : json["items"]) {
+        Record record;
+        if (!fromJson(item, record))
+            return ERROR_BADDB;
+        records.push_back(std::move(record));
+    }
+    return ERROR_SUCCESS;
+}
+
+template <typename Record, typename ToJson>
+DWORD WriteList(const std::string& path, const std::vector<Record>& records, ToJson toJson) {
+    Json items = Json::array();
+    for (auto& record : records)
+        items.push_back(toJson(record));
+    return ReplaceStateFile(path, Json{{"format", kFormat}, {"items", items}}.dump(1));
 }
 
 Json DriverToJson(const DriverRecord& driver) {
@@ -161,6 +216,69 @@ bool FormFromJson(const Json& json, FormRecord& form) {
            SignedNumber(json, "top", form.imageableArea.top) &&
            SignedNumber(json, "right", form.imageableArea.right) &&
            SignedNumber(json, "bottom", form.imageableArea.bottom);
+}
+
+} // namespace
+
+void ApplyPrinterChange(PrinterRecord& printer, PrinterChange change) {
+    if (change.kind == PrinterChange::kSetValue)
+        printer.data.Set(change.value.name, change.value.type, std::move(change.value.data));
+    else if (change.kind == PrinterChange::kDeleteValue)
+        printer.data.Erase(change.value.name);
+    else
+        static_cast<PrinterFields&>(printer) = std::move(change.settings);
+}
+
+std::string PrinterSnapshotText(const PrinterRecord& printer) {
+    Json json = SettingsToJson(printer);
+    json["data"] = ValuesToJson(printer.data);
+    return Json{{"format", kFormat}, {"printer", std::move(json)}}.dump(1);
+}
+
+std::string PrinterChangeText(const PrinterChange& change) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    if (change.kind == PrinterChange::kSetValue) {
+        json["op"] = "set";
+        PutNamedValue(json, change.value);
+    } else if (change.kind == PrinterChange::kDeleteValue) {
+        json["op"] = "delete";
+        json["name"] = ToUtf8(change.value.name);
+    } else {
+        json["op"] = "settings";
+        json["settings"] = SettingsToJson(change.settings);
+    }
+    return json.dump();
+}
+
+bool ReadPrinterFiles(const std::string& path, PrinterRecord& printer, StateJournal& journal) {
+    JournaledState state;
+    if (ReadJournaledState(path, state) != ERROR_SUCCESS || !state.hasSnapshot ||
+        !PrinterFromSnapshot(state.snapshot, printer))
+        return false;
+    for (auto& text : state.changes) {
+        PrinterChange change;
+        if (!ChangeFromText(text, change))
+            return false;
+        ApplyPrinterChange(printer, std::move(change));
+    }
+    journal = std::move(state.journal);
+    return true;
+}
+
+DWORD ReadDrivers(const std::string& path, std::vector<DriverRecord>& drivers) {
+    return ReadList(path, drivers, DriverFromJson);
+}
+
+DWORD WriteDrivers(const std::string& path, const std::vector<DriverRecord>& drivers) {
+    return WriteList(path, drivers, DriverToJson);
+}
+
+DWORD ReadForms(const std::string& path, std::vector<FormRecord>& forms) {
+    return ReadList(path, forms, FormFromJson);
+}
+
+DWORD WriteForms(const std::string& path, const std::vector<FormRecord>& forms) {
+    return WriteList(path, forms, FormToJson);
 }
 
 } // namespace qd::spooler

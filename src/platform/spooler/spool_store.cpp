@@ -12,8 +12,6 @@
 namespace qd::spooler {
 namespace {
 
-constexpr int kFormat = 1;
-
 std::string SpoolFolder() {
     return StateRoot() + "/spool";
 }
@@ -30,42 +28,19 @@ std::string FormsFile() {
     return SpoolFolder() + "/forms.json";
 }
 
+struct StoredPrinter {
+    PrinterRecord record;
+    StateJournal journal;
+};
+
 struct Cache {
-    std::map<std::string, PrinterRecord> printers; // by file name: one per printer name
+    std::map<std::string, StoredPrinter> printers; // by file name: one per printer name
     std::vector<std::string> unreadable;           // printer files that could not be read
     std::vector<DriverRecord> drivers;
     DWORD driversError = ERROR_SUCCESS;
     std::vector<FormRecord> forms;
     DWORD formsError = ERROR_SUCCESS;
 };
-
-// Reads a list file ({"format": 1, "items": [...]}); ERROR_BADDB when it cannot be read.
-template <typename Record, typename FromJson>
-DWORD ReadList(const std::string& path, std::vector<Record>& records, FromJson fromJson) {
-    std::string bytes;
-    DWORD read = ReadStateFile(path, bytes);
-    if (read == ERROR_FILE_NOT_FOUND)
-        return ERROR_SUCCESS;
-    auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (read != ERROR_SUCCESS || json.is_discarded() || json.value("format", 0) != kFormat ||
-        !json.contains("items") || !json["items"].is_array())
-        return ERROR_BADDB;
-    for (auto& item : json["items"]) {
-        Record record;
-        if (!fromJson(item, record))
-            return ERROR_BADDB;
-        records.push_back(std::move(record));
-    }
-    return ERROR_SUCCESS;
-}
-
-template <typename Record, typename ToJson>
-DWORD WriteList(const std::string& path, const std::vector<Record>& records, ToJson toJson) {
-    nlohmann::json items = nlohmann::json::array();
-    for (auto& record : records)
-        items.push_back(toJson(record));
-    return ReplaceStateFile(path, nlohmann::json{{"format", kFormat}, {"items", items}}.dump(1));
-}
 
 void LoadPrinters(Cache& cache) {
     DIR* dir = opendir(PrintersFolder().c_str());
@@ -75,14 +50,9 @@ void LoadPrinters(Cache& cache) {
         std::string file = entry->d_name;
         if (file.size() < 6 || file.substr(file.size() - 5) != ".json")
             continue;
-        std::string bytes;
-        PrinterRecord printer;
-        auto json = ReadStateFile(PrintersFolder() + "/" + file, bytes) == ERROR_SUCCESS
-                        ? nlohmann::json::parse(bytes, nullptr, false)
-                        : nlohmann::json();
-        if (json.value("format", 0) == kFormat && json.contains("printer") &&
-            PrinterFromJson(json["printer"], printer) &&
-            StateFileName(printer.name) + ".json" == file)
+        StoredPrinter printer;
+        if (ReadPrinterFiles(PrintersFolder() + "/" + file, printer.record, printer.journal) &&
+            StateFileName(printer.record.name) + ".json" == file)
             cache.printers[file] = std::move(printer);
         else
             cache.unreadable.push_back(file);
@@ -107,19 +77,31 @@ Cache& State() {
     if (!cache) {
         cache = std::make_unique<Cache>();
         LoadPrinters(*cache);
-        cache->driversError = ReadList(DriversFile(), cache->drivers, DriverFromJson);
-        cache->formsError = ReadList(FormsFile(), cache->forms, FormFromJson);
+        cache->driversError = ReadDrivers(DriversFile(), cache->drivers);
+        cache->formsError = ReadForms(FormsFile(), cache->forms);
     }
     return *cache;
 }
 
-DWORD WritePrinter(const PrinterRecord& printer) {
-    nlohmann::json json = {{"format", kFormat}, {"printer", PrinterToJson(printer)}};
-    return ReplaceStateFile(PrinterFile(printer.name), json.dump(1));
-}
-
 std::string FileKey(std::u16string_view name) {
     return StateFileName(name) + ".json";
+}
+
+StoredPrinter* FindStored(std::u16string_view name) {
+    auto& printers = State().printers;
+    auto it = printers.find(FileKey(name));
+    return it == printers.end() ? nullptr : &it->second;
+}
+
+// Writes a change of a printer into its journal, then makes it in the cached printer.
+DWORD ChangePrinter(std::u16string_view name, PrinterChange change) {
+    StoredPrinter* printer = FindStored(name);
+    if (!printer)
+        return ERROR_INVALID_PRINTER_NAME;
+    return CommitStateChange(
+        printer->journal, PrinterChangeText(change),
+        [&] { ApplyPrinterChange(printer->record, std::move(change)); },
+        [&] { return PrinterSnapshotText(printer->record); });
 }
 
 } // namespace
@@ -130,15 +112,14 @@ std::recursive_mutex& SpoolerLock() {
 }
 
 PrinterRecord* FindPrinter(std::u16string_view name) {
-    auto& printers = State().printers;
-    auto it = printers.find(FileKey(name));
-    return it == printers.end() ? nullptr : &it->second;
+    StoredPrinter* printer = FindStored(name);
+    return printer ? &printer->record : nullptr;
 }
 
 std::vector<const PrinterRecord*> AllPrinters() {
     std::vector<const PrinterRecord*> all;
     for (auto& [file, printer] : State().printers)
-        all.push_back(&printer);
+        all.push_back(&printer.record);
     return all;
 }
 
@@ -148,32 +129,57 @@ bool IsPrinterNameTaken(std::u16string_view name) {
            std::find(unreadable.begin(), unreadable.end(), FileKey(name)) != unreadable.end();
 }
 
-DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterRecord&)>& change) {
+DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterFields&)>& change) {
     PrinterRecord* printer = FindPrinter(name);
     if (!printer)
         return ERROR_INVALID_PRINTER_NAME;
-    PrinterRecord copy = *printer;
-    if (DWORD refused = change(copy))
+    PrinterChange settings;
+    settings.kind = PrinterChange::kSettings;
+    settings.settings = *printer;
+    if (DWORD refused = change(settings.settings))
         return refused;
-    if (DWORD written = WritePrinter(copy))
-        return written;
-    *printer = std::move(copy);
-    return ERROR_SUCCESS;
+    return ChangePrinter(name, std::move(settings));
+}
+
+DWORD SetPrinterValue(std::u16string_view name, NamedValue value) {
+    PrinterChange change;
+    change.value = std::move(value);
+    return ChangePrinter(name, std::move(change));
+}
+
+DWORD DeletePrinterValue(std::u16string_view name, std::u16string_view valueName) {
+    PrinterRecord* printer = FindPrinter(name);
+    if (!printer)
+        return ERROR_INVALID_PRINTER_NAME;
+    if (!printer->data.Find(valueName))
+        return ERROR_FILE_NOT_FOUND;
+    PrinterChange change;
+    change.kind = PrinterChange::kDeleteValue;
+    change.value.name = valueName;
+    return ChangePrinter(name, std::move(change));
+}
+
+void FlushPrinter(std::u16string_view name) {
+    if (StoredPrinter* printer = FindStored(name))
+        FlushStateJournal(printer->journal);
 }
 
 DWORD AddPrinterRecord(const PrinterRecord& printer) {
     if (IsPrinterNameTaken(printer.name))
         return ERROR_PRINTER_ALREADY_EXISTS;
-    if (DWORD written = WritePrinter(printer))
+    StoredPrinter stored{printer, {}};
+    if (DWORD written = StartJournaledState(stored.journal, PrinterFile(printer.name),
+                                            PrinterSnapshotText(printer)))
         return written;
-    State().printers[FileKey(printer.name)] = printer;
+    State().printers[FileKey(printer.name)] = std::move(stored);
     return ERROR_SUCCESS;
 }
 
 DWORD RemovePrinterRecord(std::u16string_view name) {
-    if (!FindPrinter(name))
+    StoredPrinter* printer = FindStored(name);
+    if (!printer)
         return ERROR_INVALID_PRINTER_NAME;
-    if (DWORD removed = RemoveStateFile(PrinterFile(name)))
+    if (DWORD removed = RemoveJournaledState(printer->journal))
         return removed;
     State().printers.erase(FileKey(name));
     return ERROR_SUCCESS;
@@ -199,7 +205,7 @@ DWORD PutDriver(const DriverRecord& driver) {
         *it = driver;
     else
         drivers.push_back(driver);
-    if (DWORD written = WriteList(DriversFile(), drivers, DriverToJson))
+    if (DWORD written = WriteDrivers(DriversFile(), drivers))
         return written;
     state.drivers = std::move(drivers);
     return ERROR_SUCCESS;
@@ -215,7 +221,7 @@ DWORD AddUserForm(const FormRecord& form) {
         return state.formsError;
     std::vector<FormRecord> forms = state.forms;
     forms.push_back(form);
-    if (DWORD written = WriteList(FormsFile(), forms, FormToJson))
+    if (DWORD written = WriteForms(FormsFile(), forms))
         return written;
     state.forms = std::move(forms);
     return ERROR_SUCCESS;

@@ -1,7 +1,8 @@
-// The spooler's persisted state: printers (one file each), installed drivers and user forms
-// under <root>/spool, read at first use, cached until the process state is reset, and
-// written through at every change: a change is made on a copy, written, and only then
-// kept, so a failed write changes nothing. Callers hold SpoolerLock().
+// The spooler's persisted state under <root>/spool: printers (each a snapshot with a journal
+// of its changes, see qd/state_journal.h), installed drivers and user forms; read at first
+// use, cached until the process state is reset, and written through at every change: a
+// change is written first and only then kept, so a failed write changes nothing. Callers
+// hold SpoolerLock().
 #pragma once
 
 #include <qd/persistence.h>
@@ -13,7 +14,8 @@
 
 namespace qd::spooler {
 
-struct PrinterRecord {
+// A printer's settings: all of it but its data.
+struct PrinterFields {
     std::u16string name;
     std::u16string shareName;
     std::u16string port;
@@ -31,7 +33,10 @@ struct PrinterRecord {
     DWORD untilTime = 0;
     DWORD status = 0;
     std::vector<BYTE> devmode; // the printer's default DEVMODE, with its driver part
-    ValueList data;            // printer data
+};
+
+struct PrinterRecord : PrinterFields {
+    ValueList data; // printer data
 };
 
 struct DriverRecord {
@@ -59,8 +64,15 @@ PrinterRecord* FindPrinter(std::u16string_view name);
 std::vector<const PrinterRecord*> AllPrinters();
 // A printer whose file exists but could not be read: its name is taken all the same.
 bool IsPrinterNameTaken(std::u16string_view name);
-// Changes a printer through a copy; the change's own error, or the write's.
-DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterRecord&)>& change);
+// Changes a printer's settings through a copy; the change's own error, or the write's.
+DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterFields&)>& change);
+// Sets one value of a printer's data; the write's error.
+DWORD SetPrinterValue(std::u16string_view name, NamedValue value);
+// Deletes one value of a printer's data: ERROR_FILE_NOT_FOUND when it has none of the name,
+// or the write's error.
+DWORD DeletePrinterValue(std::u16string_view name, std::u16string_view valueName);
+// Flushes the changes written to a printer to the disk.
+void FlushPrinter(std::u16string_view name);
 DWORD AddPrinterRecord(const PrinterRecord& printer);
 DWORD RemovePrinterRecord(std::u16string_view name);
 

@@ -6,6 +6,7 @@
 #include <wdm.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,32 @@ TEST_F(RegistryQueryTest, EachEntryReceivesItsValue) {
     EXPECT_EQ(received[0].data, (std::vector<BYTE>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(received[1].type, static_cast<ULONG>(REG_DWORD));
     EXPECT_EQ(received[1].data, (std::vector<BYTE>{9, 0, 0, 0}));
+}
+
+// The kernel library keeps writing the hive's journal and, now and then, its snapshot anew:
+// the query reads both, as the kernel library left them.
+TEST_F(RegistryQueryTest, ReadsWhatTheKernelWroteLastThroughItsJournalAndSnapshots) {
+    SetMachineValue(u"Other", REG_DWORD, {9, 0, 0, 0});
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    for (int i = 0; i < 250; ++i) {
+        std::vector<BYTE> data(1000, static_cast<BYTE>(i));
+        ASSERT_EQ(RegSetValueExW(key, u"PasswordKey", 0, REG_BINARY, data.data(), 1000),
+                  ERROR_SUCCESS);
+        if (i % 50 == 0) {
+            received.clear();
+            EXPECT_EQ(Query(kPath, {Entry(u"PasswordKey")}), STATUS_SUCCESS);
+            ASSERT_EQ(received.size(), 1u);
+            EXPECT_EQ(received[0].data, data) << i;
+        }
+    }
+    ASSERT_EQ(RegDeleteValueW(key, u"Other"), ERROR_SUCCESS);
+    RegCloseKey(key);
+    received.clear();
+    EXPECT_EQ(Query(kPath, {Entry(u"PasswordKey"), Entry(u"Other")}), STATUS_SUCCESS);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].data, std::vector<BYTE>(1000, 249));
+    EXPECT_TRUE(std::filesystem::exists(root.path() + "/registry/machine.json"));
 }
 
 TEST_F(RegistryQueryTest, MissingValuesFailOnlyWhenRequired) {

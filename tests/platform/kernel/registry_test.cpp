@@ -226,15 +226,16 @@ TEST_F(RegistryTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
     HKEY key = Create(HKEY_CURRENT_USER, kKey);
     ASSERT_EQ(Set(key, u"Kept", REG_SZ, Bytes(u"old", 8)), ERROR_SUCCESS);
     ASSERT_EQ(Set(key, u"Doomed", REG_DWORD, {1, 0, 0, 0}), ERROR_SUCCESS);
-    std::string hive =
-        root.path() + "/registry/users/" + qd::StateFileName(qd::CurrentUser()) + ".json";
+    // The hive's files: its snapshot and its journal.
+    std::string hive = root.path() + "/registry/users/" + qd::StateFileName(qd::CurrentUser());
+    auto files = [&] { return ReadHostFile(hive + ".json") + ReadHostFile(hive + ".journal"); };
 
     qd::FailNthPersistedWrite(2);
     EXPECT_EQ(Set(key, u"Other", REG_DWORD, {5, 0, 0, 0}), ERROR_SUCCESS);
-    std::string before = ReadHostFile(hive);
+    std::string before = files();
     EXPECT_EQ(Set(key, u"Kept", REG_SZ, Bytes(u"new", 8)), ERROR_WRITE_FAULT);
     EXPECT_EQ(Get(key, u"Kept").second, Bytes(u"old", 8));
-    EXPECT_EQ(ReadHostFile(hive), before);
+    EXPECT_EQ(files(), before);
     EXPECT_EQ(Set(key, u"Kept", REG_SZ, Bytes(u"newer", 12)), ERROR_SUCCESS); // only one fails
 
     struct Failing {
@@ -252,9 +253,11 @@ TEST_F(RegistryTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
          }},
         {"delete key", [&] { return RegDeleteKeyW(HKEY_CURRENT_USER, kKey); }},
     };
+    before = files();
     for (auto& f : failing) {
         qd::FailNthPersistedWrite(1);
         EXPECT_EQ(f.write(), ERROR_WRITE_FAULT) << f.what;
+        EXPECT_EQ(files(), before) << f.what;
     }
 
     qd::ResetProcessState();
@@ -265,9 +268,9 @@ TEST_F(RegistryTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
     EXPECT_EQ(Get(key, u"Other").second, (std::vector<BYTE>{5, 0, 0, 0}));
     HKEY sub = nullptr;
     EXPECT_EQ(RegOpenKeyExW(key, u"Sub", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
-    auto files = std::distance(std::filesystem::directory_iterator(root.path() + "/registry/users"),
-                               std::filesystem::directory_iterator());
-    EXPECT_EQ(files, 1); // no temporary file left behind
+    for (auto& entry : std::filesystem::directory_iterator(root.path() + "/registry/users"))
+        EXPECT_TRUE(entry.path() == hive + ".json" || entry.path() == hive + ".journal")
+            << entry.path(); // no temporary file left behind
 }
 
 TEST_F(RegistryTest, AnsiFormsConvertNamesAndStrings) {

@@ -238,8 +238,12 @@ TEST_F(PrintersTest, SetPrinterRefusesWhatAddPrinterRefuses) {
 TEST_F(PrintersTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
     HANDLE admin = Open(PRINTER_ALL_ACCESS);
     ASSERT_EQ(SetData(admin, u"HF_ImageMode", REG_DWORD, {1, 0, 0, 0}), DWORD(ERROR_SUCCESS));
-    std::string file = root.path() + "/spool/printers/" + qd::StateFileName(kPrinter) + ".json";
-    std::string before = ReadHostFile(file);
+    // The printer's files: its snapshot and its journal.
+    std::string printer = root.path() + "/spool/printers/" + qd::StateFileName(kPrinter);
+    auto files = [&] {
+        return ReadHostFile(printer + ".json") + ReadHostFile(printer + ".journal");
+    };
+    std::string before = files();
     std::vector<BYTE> info = Info(admin, 2);
     reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pComment = const_cast<LPWSTR>(u"lost");
 
@@ -264,7 +268,7 @@ TEST_F(PrintersTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
     for (auto& f : failing) {
         qd::FailNthPersistedWrite(1);
         EXPECT_EQ(f.write(), DWORD(ERROR_WRITE_FAULT)) << f.what;
-        EXPECT_EQ(ReadHostFile(file), before) << f.what;
+        EXPECT_EQ(files(), before) << f.what;
     }
     qd::FailNthPersistedWrite(1);
     EXPECT_EQ(Add(u"P2"), nullptr);

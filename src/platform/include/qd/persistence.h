@@ -1,12 +1,10 @@
 // What the platform libraries keep on disk under the state root (the registry hives, the
 // spooler's printers and forms): files replaced atomically, and the lists of named values
-// that the registry and printer data share, with their JSON form and the size protocol of
-// the calls that read them. For the platform libraries themselves.
+// that the registry and printer data share, with the size protocol of the calls that read
+// them. For the platform libraries themselves.
 #pragma once
 
 #include <windows.h>
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
@@ -48,10 +46,7 @@ private:
     std::vector<NamedValue> items_;
 };
 
-// The JSON form of a value list (data as hexadecimal text, byte for byte) and back; false
-// for a malformed form.
-nlohmann::json ValuesToJson(const ValueList& values);
-bool ValuesFromJson(const nlohmann::json& json, ValueList& values);
+// Value data as hexadecimal text, byte for byte, and back; false for malformed text.
 std::string HexFromBytes(const std::vector<BYTE>& bytes);
 bool BytesFromHex(const std::string& hex, std::vector<BYTE>& bytes);
 

@@ -1,0 +1,314 @@
+// The stores kept as a snapshot and a journal of changes, through both of their users: a
+// user's registry key and a printer's data. A write is read by another process at once; a
+// torn or damaged journal tail is ignored and cut at the next write; a write the disk
+// refuses, even halfway, is reported and leaves the files as they were; compaction keeps
+// every value, its place and its first spelling; a journal is read only after its own
+// snapshot.
+#include "spooler_fixture.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+using namespace qdtest;
+
+namespace {
+
+const char16_t kKey[] = u"Software\\BRELIX QUENTAR\\T610 PS";
+const std::vector<BYTE> kMissing = {0xEE};
+
+enum class Store { kUserKey, kPrinterData };
+
+// Runs `check` in a child process that starts from the files alone, as another process
+// does; true when the check held there.
+bool HoldsInAnotherProcess(const std::function<bool()>& check) {
+    pid_t child = fork();
+    if (child == 0) {
+        qd::ResetProcessState();
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+std::vector<BYTE> Pattern(size_t size, int seed) {
+    std::vector<BYTE> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<BYTE>(i * 31 + seed * 7);
+    return bytes;
+}
+
+class JournaledStoreTest : public SpoolerTest, public ::testing::WithParamInterface<Store> {
+protected:
+    void SetUp() override {
+        SpoolerTest::SetUp();
+        OpenStore();
+    }
+
+    void TearDown() override {
+        if (key)
+            RegCloseKey(key);
+        SpoolerTest::TearDown();
+    }
+
+    void OpenStore() {
+        admin = Open(PRINTER_ALL_ACCESS);
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
+                  ERROR_SUCCESS);
+    }
+
+    // Drops every cached state, as a restart of the process would.
+    void Restart() {
+        qd::ResetProcessState();
+        opened.clear();
+        key = nullptr;
+        OpenStore();
+    }
+
+    bool UserKey() const { return GetParam() == Store::kUserKey; }
+
+    std::string Base() const {
+        return UserKey() ? root.path() + "/registry/users/" + qd::StateFileName(qd::CurrentUser())
+                         : root.path() + "/spool/printers/" + qd::StateFileName(kPrinter);
+    }
+    std::string Snapshot() const { return Base() + ".json"; }
+    std::string Journal() const { return Base() + ".journal"; }
+
+    DWORD Set(const std::u16string& name, const std::vector<BYTE>& data) {
+        if (UserKey())
+            return RegSetValueExW(key, name.c_str(), 0, REG_BINARY, data.data(),
+                                  static_cast<DWORD>(data.size()));
+        return SetData(admin, name.c_str(), REG_BINARY, data);
+    }
+
+    DWORD Delete(const std::u16string& name) {
+        if (UserKey())
+            return RegDeleteValueW(key, name.c_str());
+        return DeletePrinterDataW(admin, const_cast<LPWSTR>(name.c_str()));
+    }
+
+    // The value's bytes, or kMissing.
+    std::vector<BYTE> Get(const std::u16string& name) {
+        if (!UserKey())
+            return GetData(admin, name.c_str());
+        DWORD size = 0;
+        if (RegQueryValueExW(key, name.c_str(), nullptr, nullptr, nullptr, &size))
+            return kMissing;
+        std::vector<BYTE> data(size);
+        if (RegQueryValueExW(key, name.c_str(), nullptr, nullptr, data.data(), &size))
+            return kMissing;
+        return data;
+    }
+
+    // The values' names in the order the store enumerates them.
+    std::vector<std::u16string> Names() {
+        std::vector<std::u16string> names;
+        for (DWORD index = 0;; ++index) {
+            WCHAR name[64];
+            BYTE data[4096];
+            DWORD length = 64, nameBytes = 0, dataSize = sizeof data, type = 0;
+            DWORD result = UserKey() ? RegEnumValueW(key, index, name, &length, nullptr, &type,
+                                                     data, &dataSize)
+                                     : EnumPrinterDataW(admin, index, name, sizeof name, &nameBytes,
+                                                        &type, data, sizeof data, &dataSize);
+            if (result != ERROR_SUCCESS)
+                return names;
+            names.push_back(name);
+        }
+    }
+
+    HKEY key = nullptr;
+    HANDLE admin = nullptr;
+};
+
+TEST_P(JournaledStoreTest, AnotherProcessReadsAWriteAtOnce) {
+    struct Step {
+        const char* what;
+        std::function<DWORD()> write;
+        std::vector<BYTE> expected;
+    } steps[] = {
+        {"set",
+         [&] {
+             return Set(u"Mode", {1, 0, 0, 0});
+         },
+         {1, 0, 0, 0}},
+        {"set again", [&] { return Set(u"MODE", Pattern(1024, 3)); }, Pattern(1024, 3)},
+        {"delete", [&] { return Delete(u"mode"); }, kMissing},
+    };
+    for (auto& step : steps) {
+        ASSERT_EQ(step.write(), DWORD(ERROR_SUCCESS)) << step.what;
+        EXPECT_TRUE(HoldsInAnotherProcess([&] {
+            OpenStore();
+            return Get(u"Mode") == step.expected;
+        })) << step.what;
+    }
+}
+
+TEST_P(JournaledStoreTest, ATornOrDamagedJournalTailIsIgnoredAndCutByTheNextWrite) {
+    using Damage = std::function<void(std::string & journal)>;
+    auto lastLine = [](const std::string& journal) {
+        return journal.rfind('\n', journal.size() - 2) + 1;
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        std::vector<BYTE> left; // what "A" reads after the damage
+    } cases[] = {
+        {"last line cut short",
+         [&](std::string& j) { j.resize(lastLine(j) + (j.size() - lastLine(j)) / 2); },
+         {1}},
+        {"last line without its end", [](std::string& j) { j.pop_back(); }, {1}},
+        {"a byte of the last line changed",
+         [&](std::string& j) { j[lastLine(j) + 40] ^= 0x01; },
+         {1}},
+        {"zeros after the last line", [](std::string& j) { j.append(600, '\0'); }, {2}},
+        {"a line of garbage after the last line",
+         [](std::string& j) { j += "0123456789abcdef {\"op\":\"delete\",\"name\":\"A\"}\n"; },
+         {2}},
+    };
+    for (auto& c : cases) {
+        ASSERT_EQ(Set(u"A", {1}), DWORD(ERROR_SUCCESS));
+        ASSERT_EQ(Set(u"B", {9, 9}), DWORD(ERROR_SUCCESS));
+        ASSERT_EQ(Set(u"A", {2}), DWORD(ERROR_SUCCESS));
+        std::string journal = ReadHostFile(Journal());
+        c.damage(journal);
+        WriteHostFile(Journal(), journal);
+
+        Restart();
+        EXPECT_EQ(Get(u"A"), c.left) << c.what;
+        EXPECT_EQ(Get(u"B"), (std::vector<BYTE>{9, 9})) << c.what;
+        ASSERT_EQ(Set(u"C", {3}), DWORD(ERROR_SUCCESS)) << c.what;
+        Restart();
+        EXPECT_EQ(Get(u"A"), c.left) << c.what;
+        EXPECT_EQ(Get(u"C"), std::vector<BYTE>{3}) << c.what;
+        ASSERT_EQ(Delete(u"C"), DWORD(ERROR_SUCCESS));
+    }
+}
+
+TEST_P(JournaledStoreTest, AWriteThatFailsIsReportedAndChangesNothing) {
+    ASSERT_EQ(Set(u"Kept", {1, 2, 3}), DWORD(ERROR_SUCCESS));
+    std::string snapshot = ReadHostFile(Snapshot()), journal = ReadHostFile(Journal());
+    struct Failing {
+        const char* what;
+        std::function<DWORD()> write;
+    } failing[] = {
+        {"set written only in part",
+         [&] {
+             // The file size limit lets the journal take only part of the line.
+             rlimit saved = {};
+             getrlimit(RLIMIT_FSIZE, &saved);
+             rlimit limit = {journal.size() + 100, saved.rlim_max};
+             auto previous = std::signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &limit);
+             DWORD result = Set(u"Kept", Pattern(2000, 1));
+             setrlimit(RLIMIT_FSIZE, &saved);
+             std::signal(SIGXFSZ, previous);
+             return result;
+         }},
+        {"set refused",
+         [&] {
+             qd::FailNthPersistedWrite(1);
+             return Set(u"Kept", {4});
+         }},
+        {"delete refused",
+         [&] {
+             qd::FailNthPersistedWrite(1);
+             return Delete(u"Kept");
+         }},
+    };
+    for (auto& f : failing) {
+        EXPECT_NE(f.write(), DWORD(ERROR_SUCCESS)) << f.what;
+        EXPECT_EQ(ReadHostFile(Journal()), journal) << f.what;
+        EXPECT_EQ(ReadHostFile(Snapshot()), snapshot) << f.what;
+        EXPECT_EQ(Get(u"Kept"), (std::vector<BYTE>{1, 2, 3})) << f.what;
+    }
+    Restart();
+    EXPECT_EQ(Get(u"Kept"), (std::vector<BYTE>{1, 2, 3}));
+}
+
+TEST_P(JournaledStoreTest, CompactionKeepsEveryValueItsPlaceAndItsFirstSpelling) {
+    struct Expected {
+        std::u16string name;
+        std::vector<BYTE> data;
+    };
+    std::vector<Expected> expected;
+    auto find = [&](const std::u16string& name) {
+        return std::find_if(expected.begin(), expected.end(),
+                            [&](const Expected& e) { return qd::EqualNoCase(e.name, name); });
+    };
+    size_t snapshotBefore = ReadHostFile(Snapshot()).size();
+    for (int i = 0; i < 400; ++i) {
+        std::u16string name = (i % 2 ? u"VALUE" : u"Value") + qd::ToUtf16(std::to_string(i % 37));
+        if (i % 11 == 5 && find(name) != expected.end()) {
+            ASSERT_EQ(Delete(name), DWORD(ERROR_SUCCESS)) << i;
+            expected.erase(find(name));
+            continue;
+        }
+        std::vector<BYTE> data = Pattern((i * 389) % 2500, i);
+        ASSERT_EQ(Set(name, data), DWORD(ERROR_SUCCESS)) << i;
+        if (auto it = find(name); it != expected.end())
+            it->data = data;
+        else
+            expected.push_back({name, data});
+    }
+    EXPECT_GT(ReadHostFile(Snapshot()).size(), snapshotBefore + 32 * 1024); // written anew
+
+    for (bool restarted : {false, true}) {
+        if (restarted)
+            Restart();
+        std::vector<std::u16string> names;
+        for (auto& value : expected) {
+            names.push_back(value.name);
+            EXPECT_EQ(Get(value.name), value.data) << qd::ToUtf8(value.name);
+        }
+        EXPECT_EQ(Names(), names) << "restarted " << restarted;
+    }
+}
+
+// After a compaction the journal on disk names the old snapshot until the next write starts
+// it anew; lines of equal length make the new lines end where old ones did, so any old line
+// left behind would read as a change.
+TEST_P(JournaledStoreTest, AJournalStartedAnewKeepsNoLineOfTheOldOne) {
+    std::string snapshot = ReadHostFile(Snapshot());
+    int compactions = 0;
+    for (int i = 0; compactions < 3 && i < 2000; ++i) {
+        ASSERT_EQ(Set(u"Same", Pattern(1000, i)), DWORD(ERROR_SUCCESS));
+        if (ReadHostFile(Snapshot()) == snapshot)
+            continue;
+        snapshot = ReadHostFile(Snapshot());
+        ++compactions;
+        ASSERT_EQ(Set(u"Same", Pattern(1000, -i)), DWORD(ERROR_SUCCESS));
+        Restart();
+        EXPECT_EQ(Get(u"Same"), Pattern(1000, -i)) << "compaction " << compactions;
+    }
+    EXPECT_EQ(compactions, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, JournaledStoreTest,
+                         ::testing::Values(Store::kUserKey, Store::kPrinterData),
+                         [](const auto& info) {
+                             return info.param == Store::kUserKey ? "UserKey" : "PrinterData";
+                         });
+
+TEST_F(SpoolerTest, AJournalIsReadOnlyAfterItsOwnSnapshot) {
+    HANDLE first = Open(PRINTER_ALL_ACCESS);
+    ASSERT_EQ(SetData(first, u"Only", REG_DWORD, {1, 0, 0, 0}), DWORD(ERROR_SUCCESS));
+    HANDLE added = Add(u"Second");
+    ASSERT_NE(added, nullptr);
+    ClosePrinter(added);
+    std::string folder = root.path() + "/spool/printers/";
+    std::filesystem::copy_file(folder + qd::StateFileName(kPrinter) + ".journal",
+                               folder + qd::StateFileName(u"Second") + ".journal");
+    qd::ResetProcessState();
+    opened.clear();
+    EXPECT_EQ(GetData(Open(PRINTER_ACCESS_USE, u"Second"), u"Only"), std::vector<BYTE>{0xEE});
+    EXPECT_EQ(GetData(Open(PRINTER_ACCESS_USE), u"Only"), (std::vector<BYTE>{1, 0, 0, 0}));
+}
+
+} // namespace
