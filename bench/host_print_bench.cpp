@@ -13,7 +13,7 @@
 #include <program.h>
 #include <ps_job.h>
 
-#include <temp_root.h>
+#include "installed_printer.h"
 
 #include <qd/platform.h>
 
@@ -25,27 +25,8 @@
 namespace {
 
 constexpr int kPages = 1000;
-const char16_t kPrinter[] = u"T610";
-
-// A machine with the printer T610 installed by qdhost, for the whole run.
-class Machine {
-public:
-    Machine() {
-        std::ostringstream out, err;
-        if (qdhost::RunProgram({"install", "T610", "--model", "T610P", "--root", root.path()}, out,
-                               err) != 0)
-            throw std::runtime_error(err.str());
-    }
-    const std::string& path() const { return root.path(); }
-
-private:
-    qdtest::TempRoot root;
-};
-
-Machine& TheMachine() {
-    static Machine machine;
-    return machine;
-}
+using qdbench::kPrinter;
+using qdbench::TheMachine;
 
 std::vector<std::string> SampleJob(const std::string& output, bool kernel) {
     std::vector<std::string> command = {"print",       "T610",

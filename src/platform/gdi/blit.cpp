@@ -57,9 +57,12 @@ public:
         default:
             break;
         }
+        if (last_ && last_->first == value)
+            return last_->second;
         auto [it, added] = cache_.try_emplace(value, 0);
         if (added)
             it->second = canvas_.ValueOf(source_.ColorOf(value));
+        last_ = *it;
         return it->second;
     }
 
@@ -83,6 +86,7 @@ private:
     Kind kind_ = Kind::Colour;
     uint32_t fore_ = 0, back_ = 0, sourceBack_ = 0;
     std::unordered_map<uint32_t, uint32_t> cache_;
+    std::optional<std::pair<uint32_t, uint32_t>> last_; // neighbouring pixels mostly share it
 };
 
 // The target value of the source pixels [x0, x1) x [y0, y1), combined by the stretch mode;

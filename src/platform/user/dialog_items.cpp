@@ -141,10 +141,13 @@ bool HandleDialogKey(HWND dialog, const MSG& msg) {
 extern "C" {
 
 HWND WINAPI GetDlgItem(HWND dialog, int id) {
-    for (HWND child : ChildrenOf(dialog))
+    Window* parent = Find(dialog);
+    if (!parent)
+        return nullptr;
+    for (HWND child : parent->children)
         if (Window* w = Find(child); w && static_cast<int>(w->id) == id)
             return child;
-    SetLastError(Find(dialog) ? ERROR_CONTROL_ID_NOT_FOUND : ERROR_INVALID_WINDOW_HANDLE);
+    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
     return nullptr;
 }
 

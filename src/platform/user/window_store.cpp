@@ -7,10 +7,14 @@
 namespace qd::user {
 namespace {
 
+// Handles are numbered from kFirstHandle in steps of 4; a window's slot is its number, so a
+// lookup costs no hashing. Slots of destroyed windows stay empty.
+constexpr uintptr_t kFirstHandle = 0x10010;
+constexpr uintptr_t kHandleStep = 4;
+
 struct Table {
-    std::unordered_map<HWND, std::shared_ptr<Window>> windows;
+    std::vector<std::shared_ptr<Window>> slots;
     std::vector<HWND> order;
-    uintptr_t next = 0x10010;
 };
 
 Table& Windows() {
@@ -18,37 +22,44 @@ Table& Windows() {
     return table;
 }
 
+std::shared_ptr<Window>* Slot(HWND handle) {
+    auto& slots = Windows().slots;
+    uintptr_t value = reinterpret_cast<uintptr_t>(handle);
+    if (value < kFirstHandle || (value - kFirstHandle) % kHandleStep)
+        return nullptr;
+    size_t index = (value - kFirstHandle) / kHandleStep;
+    return index < slots.size() && slots[index] ? &slots[index] : nullptr;
+}
+
 } // namespace
 
 Window* Find(HWND handle) {
-    auto& table = Windows();
-    auto it = table.windows.find(handle);
-    if (it == table.windows.end()) {
+    std::shared_ptr<Window>* slot = Slot(handle);
+    if (!slot) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    return it->second.get();
+    return slot->get();
 }
 
 std::shared_ptr<Window> Hold(HWND handle) {
-    auto& table = Windows();
-    auto it = table.windows.find(handle);
-    return it == table.windows.end() ? nullptr : it->second;
+    std::shared_ptr<Window>* slot = Slot(handle);
+    return slot ? *slot : nullptr;
 }
 
 Window* Adopt(std::shared_ptr<Window> window) {
     auto& table = Windows();
-    window->handle = reinterpret_cast<HWND>(table.next);
-    table.next += 4;
+    window->handle = reinterpret_cast<HWND>(kFirstHandle + table.slots.size() * kHandleStep);
     Window* raw = window.get();
     table.order.push_back(raw->handle);
-    table.windows[raw->handle] = std::move(window);
+    table.slots.push_back(std::move(window));
     return raw;
 }
 
 void Forget(HWND handle) {
     auto& table = Windows();
-    table.windows.erase(handle);
+    if (std::shared_ptr<Window>* slot = Slot(handle))
+        slot->reset();
     table.order.erase(std::remove(table.order.begin(), table.order.end(), handle),
                       table.order.end());
 }

@@ -1,7 +1,6 @@
 #include "easyset_order.h"
 
 #include "numbered_list.h"
-#include "value_store.h"
 
 #include <common/bounded_text.h>
 
@@ -61,9 +60,16 @@ void ReadEasySetOrder(LPCWSTR maker, LPCWSTR printerName, EasySetOrderList* orde
         return;
     order->Count = 0;
     UserKeyStore store;
+    if (store.Open(maker, printerName, false) == ERROR_SUCCESS)
+        ReadEasySetOrder(store, order);
+}
+
+void ReadEasySetOrder(ValueStore& store, EasySetOrderList* order) {
+    if (!order)
+        return;
+    order->Count = 0;
     DWORD count = 0;
-    if (store.Open(maker, printerName, false) != ERROR_SUCCESS ||
-        !ReadCountValue(store, kCountName, &count))
+    if (!ReadCountValue(store, kCountName, &count))
         return;
     for (DWORD number = 1; number <= count && number <= kEasySetOrderEntries; ++number) {
         if (ReadEntry(store, number, &order->Entries[order->Count]))
@@ -79,6 +85,14 @@ BOOL WriteEasySetOrder(LPCWSTR maker, LPCWSTR printerName, const EasySetOrderLis
     UserKeyStore store;
     if (DWORD result = store.Open(maker, printerName, true)) {
         SetLastError(result);
+        return FALSE;
+    }
+    return WriteEasySetOrder(store, order);
+}
+
+BOOL WriteEasySetOrder(ValueStore& store, const EasySetOrderList* order) {
+    if (!order || order->Count > kEasySetOrderEntries) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     WCHAR texts[kEasySetOrderEntries][kEntryChars];

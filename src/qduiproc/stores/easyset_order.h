@@ -3,6 +3,7 @@
 #pragma once
 
 #include "easyset_list.h"
+#include "value_store.h"
 
 inline constexpr DWORD kEasySetOrderEntries = 50;
 
@@ -20,9 +21,13 @@ struct EasySetOrderList {
 // Reads the saved order; entries that cannot be read or are malformed are skipped, and at
 // most 50 values are looked at. A missing key or count leaves the order empty.
 void ReadEasySetOrder(LPCWSTR maker, LPCWSTR printerName, EasySetOrderList* order);
+// The same from the values of any store.
+void ReadEasySetOrder(ValueStore& store, EasySetOrderList* order);
 // Writes the entries, then the count, then deletes the entries behind the new end. On a
 // failure before the count the old entries are put back; FALSE then.
 BOOL WriteEasySetOrder(LPCWSTR maker, LPCWSTR printerName, const EasySetOrderList* order);
+// The same into any store.
+BOOL WriteEasySetOrder(ValueStore& store, const EasySetOrderList* order);
 // Writes the order of the list's nodes (the first 50).
 BOOL SaveEasySetOrder(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName);
 // Puts the nodes that the order names (by exact name and kind) first, in its order; the

@@ -1,7 +1,6 @@
 #include "easyset_store.h"
 
 #include "guarded_writes.h"
-#include "value_store.h"
 
 #include <cstring>
 
@@ -43,36 +42,6 @@ void ParseBlob(const EasySetBlob* blob, int32_t kind, EasySetList* list) {
     }
 }
 
-void ReadEasySets(ValueStore& store, int32_t kind, EasySetList* list) {
-    if (!list)
-        return;
-    EasySetBlob* blob = AllocBlob();
-    if (blob && ReadBlob(store, blob))
-        ParseBlob(blob, kind, list);
-    LocalFree(blob);
-}
-
-BOOL WriteBlob(ValueStore& store, const EasySetBlob* blob) {
-    GuardedWrites writes(store, kEasySetValues, kEasySetValueBytes);
-    if (!blob || !writes.Ready()) {
-        SetLastError(blob ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    const BYTE* bytes = reinterpret_cast<const BYTE*>(blob);
-    WCHAR name[kValueNameChars];
-    for (DWORD offset = 0, number = 1; offset < kBlobBytes; offset += kEasySetValueBytes) {
-        DWORD size = kBlobBytes - offset;
-        if (size > kEasySetValueBytes)
-            size = kEasySetValueBytes;
-        NumberedValueName(name, kValuePattern, number++);
-        if (DWORD result = writes.Write(name, REG_BINARY, bytes + offset, size)) {
-            SetLastError(result);
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
 // The blob of the list's favourites of one kind; none when there are more than a blob holds
 // or memory runs out.
 EasySetBlob* CollectBlob(const EasySetList* list, int32_t kind) {
@@ -97,6 +66,15 @@ EasySetBlob* CollectBlob(const EasySetList* list, int32_t kind) {
 
 } // namespace
 
+void ReadEasySets(ValueStore& store, int32_t kind, EasySetList* list) {
+    if (!list)
+        return;
+    EasySetBlob* blob = AllocBlob();
+    if (blob && ReadBlob(store, blob))
+        ParseBlob(blob, kind, list);
+    LocalFree(blob);
+}
+
 void ReadSharedEasySets(HANDLE printer, EasySetList* list) {
     PrinterDataStore store(printer);
     ReadEasySets(store, kEasySetShared, list);
@@ -108,9 +86,30 @@ void ReadPersonalEasySets(LPCWSTR maker, LPCWSTR printerName, EasySetList* list)
         ReadEasySets(store, kEasySetPersonal, list);
 }
 
+BOOL WriteEasySetBlob(ValueStore& store, const EasySetBlob* blob) {
+    GuardedWrites writes(store, kEasySetValues, kEasySetValueBytes);
+    if (!blob || !writes.Ready()) {
+        SetLastError(blob ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(blob);
+    WCHAR name[kValueNameChars];
+    for (DWORD offset = 0, number = 1; offset < kBlobBytes; offset += kEasySetValueBytes) {
+        DWORD size = kBlobBytes - offset;
+        if (size > kEasySetValueBytes)
+            size = kEasySetValueBytes;
+        NumberedValueName(name, kValuePattern, number++);
+        if (DWORD result = writes.Write(name, REG_BINARY, bytes + offset, size)) {
+            SetLastError(result);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob) {
     PrinterDataStore store(printer);
-    return WriteBlob(store, blob);
+    return WriteEasySetBlob(store, blob);
 }
 
 BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetBlob* blob) {
@@ -119,7 +118,7 @@ BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetB
         SetLastError(result);
         return FALSE;
     }
-    return WriteBlob(store, blob);
+    return WriteEasySetBlob(store, blob);
 }
 
 BOOL SaveSharedEasySets(const EasySetList* list, LPCWSTR printerName) {

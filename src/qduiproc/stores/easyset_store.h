@@ -4,6 +4,7 @@
 #pragma once
 
 #include "easyset_list.h"
+#include "value_store.h"
 
 inline constexpr DWORD kEasySetValues = 117;
 inline constexpr DWORD kEasySetValueBytes = 1024;
@@ -13,11 +14,15 @@ inline constexpr DWORD kEasySetValueBytes = 1024;
 // the first record that is not valid.
 void ReadSharedEasySets(HANDLE printer, EasySetList* list);
 void ReadPersonalEasySets(LPCWSTR maker, LPCWSTR printerName, EasySetList* list);
+// The same from the values of any store, as favourites of the kind.
+void ReadEasySets(ValueStore& store, int32_t kind, EasySetList* list);
 
 // Write the 117 values of a blob. On a failure the values already written get their old
 // content back, so the stored blob stays the old one; FALSE then.
 BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob);
 BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetBlob* blob);
+// The same into any store.
+BOOL WriteEasySetBlob(ValueStore& store, const EasySetBlob* blob);
 
 // Collect the list's favourites of one kind into a blob and write it. Shared favourites are
 // stored without their password fields, which every user of the printer could read; the

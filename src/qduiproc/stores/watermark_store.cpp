@@ -11,7 +11,7 @@ constexpr DWORD kRecordSize = sizeof(WatermarkRecord);
 // Reads at most `most` records; `exact` refuses records shorter than 220 bytes.
 DWORD ReadWatermarkList(ValueStore& store, DWORD most, bool exact, WatermarkRecord** list) {
     DWORD count = 0;
-    if (!ReadCountValue(store, kWatermarkCountName, &count))
+    if (!list || !ReadCountValue(store, kWatermarkCountName, &count))
         return 0;
     if (count > most)
         count = most;
@@ -55,7 +55,15 @@ DWORD ReadSharedWatermarks(HANDLE printer, WatermarkRecord** list) {
         return 0;
     *list = nullptr;
     PrinterDataStore store(printer);
+    return ReadSharedWatermarks(store, list);
+}
+
+DWORD ReadSharedWatermarks(ValueStore& store, WatermarkRecord** list) {
     return ReadWatermarkList(store, kSharedWatermarksMax, true, list);
+}
+
+DWORD ReadUserWatermarks(ValueStore& store, WatermarkRecord** list) {
+    return ReadWatermarkList(store, kPersonalWatermarksMax, false, list);
 }
 
 DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** list) {
@@ -65,7 +73,7 @@ DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** l
     UserKeyStore store;
     if (store.Open(maker, printerName, false) != ERROR_SUCCESS)
         return 0;
-    return ReadWatermarkList(store, kPersonalWatermarksMax, false, list);
+    return ReadUserWatermarks(store, list);
 }
 
 void FreeWatermarkList(WatermarkRecord* list) {

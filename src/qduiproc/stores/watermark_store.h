@@ -20,6 +20,9 @@ DWORD ReadSharedWatermarks(HANDLE printer, WatermarkRecord** list);
 // The personal list, the same way (at most 20 records are taken); a record value shorter
 // than 220 bytes is taken with the rest of its record zero, a longer one discards the list.
 DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** list);
+// The same from the values of any store; *list is left as it was when nothing is read.
+DWORD ReadSharedWatermarks(ValueStore& store, WatermarkRecord** list);
+DWORD ReadUserWatermarks(ValueStore& store, WatermarkRecord** list);
 void FreeWatermarkList(WatermarkRecord* list);
 
 // Writes a whole list: the records, then the count, then what lay behind the new end is
