@@ -8,9 +8,21 @@
 
 #include <windows.h>
 
+#include <new>
 #include <vector>
 
 namespace {
+
+// The file's size comes from outside: a size the process cannot hold leaves the tables at
+// their built-in values instead of letting the allocation's exception leave the plug-in.
+bool Reserve(std::vector<uint8_t>& bytes, DWORD size) {
+    try {
+        bytes.resize(size);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
 
 bool ReadWholeFile(const WCHAR* path, std::vector<uint8_t>& bytes) {
     HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -19,9 +31,8 @@ bool ReadWholeFile(const WCHAR* path, std::vector<uint8_t>& bytes) {
         return false;
     DWORD high = 0;
     DWORD size = GetFileSize(file, &high);
-    bool read = size != INVALID_FILE_SIZE && high == 0;
+    bool read = size != INVALID_FILE_SIZE && high == 0 && Reserve(bytes, size);
     if (read) {
-        bytes.resize(size);
         DWORD done = 0;
         read = ReadFile(file, bytes.data(), size, &done, nullptr) && done == size;
     }
