@@ -100,7 +100,9 @@ void ReadPapers(qd::CapImage image, PaperTable& papers, DocSettings& t) {
     });
 }
 
-// An item whose present flag is 0 leaves its row empty, which ends the list there.
+// An item whose present flag is 0 leaves its row empty, which ends the list there, and is
+// no default: the template keeps its tray, as in the settings core and the renderer, so that
+// new records never ask for a tray the printer lacks.
 void ReadTrays(qd::CapImage image, TrayTable& trays, DocSettings& t) {
     RefillTable(image, "InTray", trays, kTrayTableRows,
                 [&](uint32_t i, uint32_t item, bool isDefault) {

@@ -175,13 +175,16 @@ TEST_F(CapabilityTablesTest, NoneAsDefaultLeavesTheBuiltInWatermarkRecord) {
               0);
 }
 
-TEST_F(CapabilityTablesTest, AnAbsentTrayEndsTheTrayList) {
+// An absent default tray is no default: new records keep the built-in tray, as the settings
+// core and the renderer do, so that no record asks for a tray the printer lacks.
+TEST_F(CapabilityTablesTest, AnAbsentTrayEndsTheTrayListAndIsNoDefault) {
     UseCapabilitySource({Section("InTray",
                                  {OptionItem("Auto", 7), OptionItem("Tray1", 257),
                                   OptionItem("Tray2", 258, 0), OptionItem("Manual", 4)},
-                                 "Auto")});
+                                 "Tray2")});
     Load();
     EXPECT_THAT(Bins(), ElementsAre(7, 257));
+    EXPECT_EQ(+DefaultRecord().InTray, +BuiltInDocSettings.InTray);
 }
 
 TEST_F(CapabilityTablesTest, TablesKeepTheirEndRowAndNamesTheirFields) {
