@@ -1,12 +1,14 @@
 // The renderer's capability reader on files made in the test: the four sections it reads,
 // the tables and defaults they fill, and the files that are missing, damaged or too long for
 // the bounded walk.
+#include <job_context.h>
 #include <render_tables.h>
 #include <temp_root.h>
 #include <vpdc.h>
 
 #include <common/cap_format.h>
 #include <common/doc_settings_defaults.h>
+#include <common/unit_conversions.h>
 
 #include <qd/platform.h>
 
@@ -47,6 +49,11 @@ protected:
         ReadCapabilityTables({bytes.data(), static_cast<uint32_t>(bytes.size())}, tables, defaults);
     }
 
+    void ReadT610() {
+        std::string file = ReadHostFile(qdtest::DriverDir() + "/QDDEVCAP.VPD");
+        Read(std::vector<uint8_t>(file.begin(), file.end()));
+    }
+
     int UsedRows() const {
         int rows = 0;
         while (rows < kPaperTableRows && tables.papers.Rows[rows].Id != 0)
@@ -66,9 +73,7 @@ TEST_F(CapTablesTest, WithoutTheFileEverythingStaysBuiltIn) {
 }
 
 TEST_F(CapTablesTest, TheT610FileListsTheBuiltInPapersAndOneMore) {
-    std::string host = qdtest::DriverDir() + "/QDDEVCAP.VPD";
-    std::string file = ReadHostFile(host);
-    Read(std::vector<uint8_t>(file.begin(), file.end()));
+    ReadT610();
     ASSERT_EQ(UsedRows(), 37);
     int builtIn = 0;
     for (int row = 0; row < 37; ++row) {
@@ -81,6 +86,30 @@ TEST_F(CapTablesTest, TheT610FileListsTheBuiltInPapersAndOneMore) {
     EXPECT_EQ(builtIn, 36);
     EXPECT_EQ(std::memcmp(&defaults, &BuiltInDocSettings, sizeof defaults), 0)
         << "the T610 defaults are the built-in ones";
+}
+
+// The full-bleed papers of the file (keyword ending in F, margins of 2.6 mm) are exactly the
+// papers the renderer prints in wide mode, and each row's points are what the renderer makes
+// of its size: kept fractions for a wide paper, rounded for the others.
+TEST_F(CapTablesTest, TheT610FileIsWideWhereTheRendererIs) {
+    ReadT610();
+    int wide = 0;
+    for (int row = 0; row < UsedRows(); ++row) {
+        const PaperTableRow& paper = tables.papers.Rows[row];
+        if (paper.Id == kPaperUser)
+            continue;
+        SCOPED_TRACE(paper.Keyword);
+        std::string keyword = paper.Keyword;
+        bool fullBleed = keyword.back() == 'F';
+        wide += fullBleed;
+        EXPECT_EQ(IsWidePaper(paper.Id), fullBleed);
+        for (int32_t margin : paper.Margins)
+            EXPECT_EQ(margin, fullBleed ? 26 : 43);
+        auto points = [&](int32_t v) { return fullBleed ? v * 72 / 254 : TenthMmToPoints(v); };
+        EXPECT_EQ(paper.WidthPoints, points(paper.Width));
+        EXPECT_EQ(paper.LengthPoints, points(paper.Length));
+    }
+    EXPECT_EQ(wide, 8);
 }
 
 TEST_F(CapTablesTest, TheFileSetsTheDefaultsOfItsFourSections) {

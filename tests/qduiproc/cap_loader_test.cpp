@@ -30,7 +30,7 @@ TEST_F(CapLoaderTest, TheT610FileFillsTheTablesAndDefaults) {
     LoadT610();
     ASSERT_EQ(PaperTable.Count(), 37u);
     EXPECT_EQ(Text(PaperTable.rows[9].name), u"8 1/2x14");
-    EXPECT_EQ(PaperTable.rows[33].id, 289) << "LegalF, a paper the built-in rows lack";
+    EXPECT_EQ(PaperTable.rows[33].id, 289) << "8half13half, a paper the built-in rows lack";
     EXPECT_EQ(TrayTable.Count(), 7u);
     EXPECT_EQ(Text(TrayTable.rows[6].name), u"Bypass Tray");
     EXPECT_EQ(MediaTable.Count(), 14u);
