@@ -22,8 +22,10 @@ using namespace qdtest;
 
 namespace {
 
-std::vector<uint8_t> Compile(const std::string& json) {
-    std::vector<unsigned char> bytes = vpdc::CompileCapSource("fixture.json", json);
+// A source that shows how the reader bounds a file is compiled with the format checks alone.
+std::vector<uint8_t> Compile(const std::string& json,
+                             vpdc::CapChecks checks = vpdc::CapChecks::Readers) {
+    std::vector<unsigned char> bytes = vpdc::CompileCapSource("fixture.json", json, checks);
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
@@ -115,8 +117,8 @@ TEST_F(CapTablesTest, TheT610FileIsWideWhereTheRendererIs) {
 TEST_F(CapTablesTest, TheFileSetsTheDefaultsOfItsFourSections) {
     Read(Compile(R"({"sections": [
         {"name": "PaperSize", "default": "letter", "items": [)" +
-                 Paper("A4", 9, 2100, 2970, 40, R"(, "points": [0, 0])") + ", " +
-                 Paper("Letter", 1, 2159, 2794, 50) + R"(]},
+                     Paper("A4", 9, 2100, 2970, 40, R"(, "points": [0, 0])") + ", " +
+                     Paper("Letter", 1, 2159, 2794, 50) + R"(]},
         {"name": "InTray", "default": "InTray2", "items": [
             {"keyword": "InTrayAuto", "text": "Auto", "id": 7},
             {"keyword": "InTray2", "text": "Tray2", "id": 258}]},
@@ -124,7 +126,8 @@ TEST_F(CapTablesTest, TheFileSetsTheDefaultsOfItsFourSections) {
         {"name": "Collate", "default": "CollateOFF", "items": [
             {"keyword": "CollateON", "text": "On", "id": 1},
             {"keyword": "CollateOFF", "text": "Off", "id": 256}]}
-    ]})"));
+    ]})",
+                 vpdc::CapChecks::FormatOnly));
     ASSERT_EQ(UsedRows(), 2);
     const PaperTableRow& a4 = tables.papers.Rows[0];
     EXPECT_EQ(std::u16string(a4.DisplayName), u"A4");
@@ -166,7 +169,8 @@ TEST_F(CapTablesTest, AtMost38PapersAreTaken) {
     std::string items;
     for (int i = 0; i < 40; ++i)
         items += (i ? ", " : "") + Paper(("P" + std::to_string(i)).c_str(), 300 + i, 1000, 1000, 1);
-    Read(Compile(R"({"sections": [{"name": "PaperSize", "items": [)" + items + "]}]}"));
+    Read(Compile(R"({"sections": [{"name": "PaperSize", "items": [)" + items + "]}]}",
+                 vpdc::CapChecks::FormatOnly));
     EXPECT_EQ(UsedRows(), 38);
     EXPECT_EQ(tables.papers.Rows[37].Id, 337);
 }
@@ -211,7 +215,8 @@ TEST_F(CapTablesTest, TheSectionWalkEndsAfter500Sections) {
     for (int i = 0; i < 500; ++i)
         sections += R"({"name": "S)" + std::to_string(i) + R"("}, )";
     Read(Compile(R"({"sections": [)" + sections +
-                 R"({"name": "Copies", "min": 1, "max": 5, "default": 1}]})"));
+                     R"({"name": "Copies", "min": 1, "max": 5, "default": 1}]})",
+                 vpdc::CapChecks::FormatOnly));
     EXPECT_EQ(tables.copyLimit, kBuiltInCopyLimit);
 }
 
