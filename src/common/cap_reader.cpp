@@ -216,4 +216,9 @@ uint32_t FirstNumberInText(const char* text) {
     return value;
 }
 
+uint32_t ResolutionBitsOfKeyword(const char* keyword) {
+    constexpr size_t kBitsFrom = 5;
+    return FirstNumberInText(strlen(keyword) > kBitsFrom ? keyword + kBitsFrom : "");
+}
+
 } // namespace qd

@@ -89,5 +89,8 @@ bool CapNamesEqual(const char* a, const char* b);
 // The number that begins at the first decimal digit of the text, 0 when it has none;
 // saturates at the largest 32-bit value. A message keyword's number.
 uint32_t FirstNumberInText(const char* text);
+// The bits per pixel a Resolution keyword names: the first number from its sixth character on
+// ("600dpi_4bit" gives 4), 0 when it has none.
+uint32_t ResolutionBitsOfKeyword(const char* keyword);
 
 } // namespace qd

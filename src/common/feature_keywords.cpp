@@ -24,7 +24,7 @@ constexpr const char* kPaperSize[] = {"A3",          "A4",
                                       "220330mm",    "A3F",
                                       "A4F",         "A5F",
                                       "B4F",         "B5F",
-                                      "TabloidF",    "LegalF",
+                                      "TabloidF",    "8half13half",
                                       "LetterF",     "StatementF",
                                       "UserPaper"};
 constexpr const char* kOutPaperSize[] = {"UsePaperSize",

@@ -3,13 +3,13 @@
 // first row whose paper id is 0 ends them, and a full table ends after its last row.
 #pragma once
 
+#include "cap_table_rooms.h"
 #include "doc_settings.h"
 
 #include <windef.h>
 
 #include <cstdint>
 
-inline constexpr int kPaperTableRows = 38;
 inline constexpr int kPaperNameChars = 32;
 inline constexpr int kPaperKeywordBytes = 32;
 

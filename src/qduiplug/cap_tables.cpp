@@ -100,7 +100,9 @@ void ReadPapers(qd::CapImage image, PaperTable& papers, DocSettings& t) {
     });
 }
 
-// An item whose present flag is 0 leaves its row empty, which ends the list there.
+// An item whose present flag is 0 leaves its row empty, which ends the list there, and is
+// no default: the template keeps its tray, as in the settings core and the renderer, so that
+// new records never ask for a tray the printer lacks.
 void ReadTrays(qd::CapImage image, TrayTable& trays, DocSettings& t) {
     RefillTable(image, "InTray", trays, kTrayTableRows,
                 [&](uint32_t i, uint32_t item, bool isDefault) {
@@ -151,8 +153,7 @@ void ReadResolution(qd::CapImage image, DocSettings& t) {
             t.ResolutionExtra = static_cast<int16_t>(item.extra);
             char keyword[kPaperKeywordBytes] = {};
             qd::CopyCapKeyword(image, item.keyword, keyword, sizeof keyword);
-            t.ResolutionBits = static_cast<int16_t>(
-                qd::FirstNumberInText(std::strlen(keyword) > 5 ? keyword + 5 : ""));
+            t.ResolutionBits = static_cast<int16_t>(qd::ResolutionBitsOfKeyword(keyword));
         });
 }
 
@@ -222,25 +223,23 @@ void ReadShifts(qd::CapImage image, DocSettings& t) {
 // The watermarks among the first 20 items are numbered from 1, passing over "WM_None"; the
 // default one becomes the template's watermark (0 when the default is "WM_None").
 void ReadWatermark(qd::CapImage image, DocSettings& t) {
-    constexpr uint32_t kMaxWatermarkItems = 20;
     Section s;
     if (!OpenSection(image, "WaterMark", s))
         return;
     t.Watermark = 0;
     uint16_t number = 0;
-    ForEachItem(image, "WaterMark", kMaxWatermarkItems,
-                [&](uint32_t, uint32_t item, bool isDefault) {
-                    qd::CapWatermarkItem record;
-                    if (!qd::ReadCapRecord(image, item, &record) ||
-                        qd::CapKeywordEquals(image, record.keyword, "WM_None"))
-                        return;
-                    ++number;
-                    if (!isDefault)
-                        return;
-                    t.Watermark = number;
-                    t.WatermarkRecord = {};
-                    WatermarkFromCapItem(image, record, t.WatermarkRecord);
-                });
+    ForEachItem(image, "WaterMark", kWatermarkItems, [&](uint32_t, uint32_t item, bool isDefault) {
+        qd::CapWatermarkItem record;
+        if (!qd::ReadCapRecord(image, item, &record) ||
+            qd::CapKeywordEquals(image, record.keyword, "WM_None"))
+            return;
+        ++number;
+        if (!isDefault)
+            return;
+        t.Watermark = number;
+        t.WatermarkRecord = {};
+        WatermarkFromCapItem(image, record, t.WatermarkRecord);
+    });
 }
 
 } // namespace

@@ -60,7 +60,7 @@ LONG_PTR BuildPage(const SheetPage& page, PROPSHEETUI_INFO* info, PageDataBlock*
     sheetPage.pszTemplate = MAKEINTRESOURCEW(page.templateId);
     sheetPage.pfnDlgProc = FunctionCast<DLGPROC>(procedure);
     sheetPage.lParam = reinterpret_cast<LPARAM>(data);
-    WCHAR title[32] = {};
+    WCHAR title[qd::kPageTitleChars] = {};
     if (GetPageTitle(page.key, title) && title[0]) {
         sheetPage.dwFlags |= PSP_USETITLE;
         sheetPage.pszTitle = title;
@@ -119,14 +119,14 @@ HRESULT RunPageBuilder(const SheetPage& page, PROPSHEETUI_INFO* info, LPARAM lPa
     return S_OK;
 }
 
-BOOL GetPageTitle(LPCSTR pageKey, WCHAR (&title)[32]) {
+BOOL GetPageTitle(LPCSTR pageKey, WCHAR (&title)[qd::kPageTitleChars]) {
     HMODULE procedures = LoadPluginSibling(kProcedureLibraryName);
     if (!procedures)
         return FALSE;
     auto setDispString = FunctionCast<SetDispStringSingleFunction>(
         GetProcAddress(procedures, "SetDispStringSingle"));
     if (setDispString) {
-        WCHAR found[32] = {};
+        WCHAR found[qd::kPageTitleChars] = {};
         setDispString(ModuleInstance, pageKey, found);
         CopyBoundedText(title, ARRAYSIZE(title), found, ARRAYSIZE(found));
     }

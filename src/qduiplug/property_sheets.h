@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/page_data_block.h"
+#include "common/page_title.h"
 
 #include <compstui.h>
 
@@ -17,4 +18,4 @@ HRESULT BuildDeviceSheet(PPROPSHEETUI_INFO info, LPARAM lParam, PageDataBlock* b
 
 // The title of a page from the capability file beside the plug-in, through QDUIPROC's
 // SetDispStringSingle, cut to 31 characters; FALSE when QDUIPROC or the function is missing.
-BOOL GetPageTitle(LPCSTR pageKey, WCHAR (&title)[32]);
+BOOL GetPageTitle(LPCSTR pageKey, WCHAR (&title)[qd::kPageTitleChars]);

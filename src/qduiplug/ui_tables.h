@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/cap_reader.h"
+#include "common/cap_table_rooms.h"
 #include "common/devmode_handler.h"
 #include "common/paper_table.h"
 
@@ -12,7 +13,6 @@
 
 #include <cstdint>
 
-inline constexpr int kTrayTableRows = 8;
 inline constexpr int kTrayNameChars = 32;
 inline constexpr int kTrayKeywordBytes = 32;
 

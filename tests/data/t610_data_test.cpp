@@ -9,6 +9,7 @@
 #include "common/feature_keywords.h"
 #include "common/message_tables.h"
 #include "common/option_table_rows.h"
+#include "common/page_title.h"
 #include "common/text_table_rows.h"
 
 #include <gmock/gmock.h>
@@ -212,8 +213,7 @@ TEST_F(T610DataTest, TextSectionsFillTheirTablesRowForRow) {
         }
     }
     // A page title reaches the sheet through a buffer of 31 characters.
-    for (const char* page : {"Property_1", "Property_2", "Property_3", "Property_5", "Property_6",
-                             "Property_7", "Property_10", "Property_11"})
+    for (const char* page : qd::kPageTitleSections)
         EXPECT_LE(Texts(page).at(0).text.size(), 31u) << page;
 }
 

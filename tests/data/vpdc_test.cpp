@@ -184,4 +184,25 @@ TEST_F(VpdcToolTest, CompilesAndDumps) {
     EXPECT_EQ(RunVpdc("devcap " + dir + "/ok.json").first, 2);
 }
 
+TEST_F(VpdcToolTest, RefusesInOneLineUnlessToldToCheckTheFormatOnly) {
+    std::string source = root.path() + "/trays.json";
+    std::string out = root.path() + "/OUT.VPD";
+    std::string trays;
+    for (int i = 0; i < 9; ++i)
+        trays += std::string(i ? ", " : "") + R"({"keyword": "T)" + std::to_string(i) +
+                 R"(", "text": "Tray", "id": 257})";
+    qdtest::WriteHostFile(source,
+                          R"({"sections": [{"name": "InTray", "items": [)" + trays + "]}]}");
+    EXPECT_EQ(RunVpdc("devcap " + source + " -o " + out),
+              std::make_pair(1, "vpdc: " + source +
+                                    ": sections[0] \"InTray\".items[7]: InTray holds at most 7 "
+                                    "items; its readers drop the rest\n"));
+    EXPECT_EQ(RunVpdc("devcap " + source + " -o " + out + " --format-only"),
+              std::make_pair(0, std::string()));
+    EXPECT_EQ(
+        RunVpdc("constraints " + source + " --devcap " + out + " -o " + out + " --format-only")
+            .first,
+        2);
+}
+
 } // namespace

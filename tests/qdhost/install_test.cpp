@@ -142,6 +142,33 @@ TEST_F(InstallTest, InstallingAgainKeepsWhatItIsNotTold) {
         EXPECT_NE(show.output.find(line), std::string::npos) << line << "\n" << show.output;
 }
 
+std::vector<std::u16string> SharedWatermarkNames() {
+    HANDLE printer = nullptr;
+    EXPECT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, nullptr));
+    WatermarkRecord* shared = nullptr;
+    DWORD count = ReadSharedWatermarks(printer, &shared);
+    std::vector<std::u16string> names;
+    for (DWORD i = 0; i < count; ++i)
+        names.emplace_back(shared[i].Name);
+    FreeWatermarkList(shared);
+    ClosePrinter(printer);
+    return names;
+}
+
+TEST_F(InstallTest, OwnSharedWatermarksOfAShortListSurviveInstallingAgain) {
+    Install();
+    WatermarkRecord own[] = {Watermark(u"TEAM MARK"), Watermark(u"OFFICE")};
+    ASSERT_TRUE(WriteSharedWatermarks(u"T610", own, 2));
+    const std::vector<std::u16string> expected = {u"CONFIDENTIAL", u"TOP SECRET", u"COPY",
+                                                  u"DO NOT COPY",  u"DRAFT",      u"FINAL",
+                                                  u"TEAM MARK",    u"OFFICE"};
+    for (int again = 1; again <= 2; ++again) {
+        qdtest::ProgramRun run = Run({"install", "T610"});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(SharedWatermarkNames(), expected) << again;
+    }
+}
+
 TEST_F(InstallTest, ShowTellsThePrinterBack) {
     Install({"--port", "10.0.0.5", "--option", "MailBinKit=True"});
     qdtest::ProgramRun run = Run({"show", "T610"});

@@ -1,12 +1,14 @@
 // The renderer's capability reader on files made in the test: the four sections it reads,
 // the tables and defaults they fill, and the files that are missing, damaged or too long for
 // the bounded walk.
+#include <job_context.h>
 #include <render_tables.h>
 #include <temp_root.h>
 #include <vpdc.h>
 
 #include <common/cap_format.h>
 #include <common/doc_settings_defaults.h>
+#include <common/unit_conversions.h>
 
 #include <qd/platform.h>
 
@@ -20,8 +22,10 @@ using namespace qdtest;
 
 namespace {
 
-std::vector<uint8_t> Compile(const std::string& json) {
-    std::vector<unsigned char> bytes = vpdc::CompileCapSource("fixture.json", json);
+// A source that shows how the reader bounds a file is compiled with the format checks alone.
+std::vector<uint8_t> Compile(const std::string& json,
+                             vpdc::CapChecks checks = vpdc::CapChecks::Readers) {
+    std::vector<unsigned char> bytes = vpdc::CompileCapSource("fixture.json", json, checks);
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
@@ -47,6 +51,11 @@ protected:
         ReadCapabilityTables({bytes.data(), static_cast<uint32_t>(bytes.size())}, tables, defaults);
     }
 
+    void ReadT610() {
+        std::string file = ReadHostFile(qdtest::DriverDir() + "/QDDEVCAP.VPD");
+        Read(std::vector<uint8_t>(file.begin(), file.end()));
+    }
+
     int UsedRows() const {
         int rows = 0;
         while (rows < kPaperTableRows && tables.papers.Rows[rows].Id != 0)
@@ -66,9 +75,7 @@ TEST_F(CapTablesTest, WithoutTheFileEverythingStaysBuiltIn) {
 }
 
 TEST_F(CapTablesTest, TheT610FileListsTheBuiltInPapersAndOneMore) {
-    std::string host = qdtest::DriverDir() + "/QDDEVCAP.VPD";
-    std::string file = ReadHostFile(host);
-    Read(std::vector<uint8_t>(file.begin(), file.end()));
+    ReadT610();
     ASSERT_EQ(UsedRows(), 37);
     int builtIn = 0;
     for (int row = 0; row < 37; ++row) {
@@ -83,11 +90,35 @@ TEST_F(CapTablesTest, TheT610FileListsTheBuiltInPapersAndOneMore) {
         << "the T610 defaults are the built-in ones";
 }
 
+// The full-bleed papers of the file (keyword ending in F, margins of 2.6 mm) are exactly the
+// papers the renderer prints in wide mode, and each row's points are what the renderer makes
+// of its size: kept fractions for a wide paper, rounded for the others.
+TEST_F(CapTablesTest, TheT610FileIsWideWhereTheRendererIs) {
+    ReadT610();
+    int wide = 0;
+    for (int row = 0; row < UsedRows(); ++row) {
+        const PaperTableRow& paper = tables.papers.Rows[row];
+        if (paper.Id == kPaperUser)
+            continue;
+        SCOPED_TRACE(paper.Keyword);
+        std::string keyword = paper.Keyword;
+        bool fullBleed = keyword.back() == 'F';
+        wide += fullBleed;
+        EXPECT_EQ(IsWidePaper(paper.Id), fullBleed);
+        for (int32_t margin : paper.Margins)
+            EXPECT_EQ(margin, fullBleed ? 26 : 43);
+        auto points = [&](int32_t v) { return fullBleed ? v * 72 / 254 : TenthMmToPoints(v); };
+        EXPECT_EQ(paper.WidthPoints, points(paper.Width));
+        EXPECT_EQ(paper.LengthPoints, points(paper.Length));
+    }
+    EXPECT_EQ(wide, 8);
+}
+
 TEST_F(CapTablesTest, TheFileSetsTheDefaultsOfItsFourSections) {
     Read(Compile(R"({"sections": [
         {"name": "PaperSize", "default": "letter", "items": [)" +
-                 Paper("A4", 9, 2100, 2970, 40, R"(, "points": [0, 0])") + ", " +
-                 Paper("Letter", 1, 2159, 2794, 50) + R"(]},
+                     Paper("A4", 9, 2100, 2970, 40, R"(, "points": [0, 0])") + ", " +
+                     Paper("Letter", 1, 2159, 2794, 50) + R"(]},
         {"name": "InTray", "default": "InTray2", "items": [
             {"keyword": "InTrayAuto", "text": "Auto", "id": 7},
             {"keyword": "InTray2", "text": "Tray2", "id": 258}]},
@@ -95,7 +126,8 @@ TEST_F(CapTablesTest, TheFileSetsTheDefaultsOfItsFourSections) {
         {"name": "Collate", "default": "CollateOFF", "items": [
             {"keyword": "CollateON", "text": "On", "id": 1},
             {"keyword": "CollateOFF", "text": "Off", "id": 256}]}
-    ]})"));
+    ]})",
+                 vpdc::CapChecks::FormatOnly));
     ASSERT_EQ(UsedRows(), 2);
     const PaperTableRow& a4 = tables.papers.Rows[0];
     EXPECT_EQ(std::u16string(a4.DisplayName), u"A4");
@@ -137,7 +169,8 @@ TEST_F(CapTablesTest, AtMost38PapersAreTaken) {
     std::string items;
     for (int i = 0; i < 40; ++i)
         items += (i ? ", " : "") + Paper(("P" + std::to_string(i)).c_str(), 300 + i, 1000, 1000, 1);
-    Read(Compile(R"({"sections": [{"name": "PaperSize", "items": [)" + items + "]}]}"));
+    Read(Compile(R"({"sections": [{"name": "PaperSize", "items": [)" + items + "]}]}",
+                 vpdc::CapChecks::FormatOnly));
     EXPECT_EQ(UsedRows(), 38);
     EXPECT_EQ(tables.papers.Rows[37].Id, 337);
 }
@@ -182,7 +215,8 @@ TEST_F(CapTablesTest, TheSectionWalkEndsAfter500Sections) {
     for (int i = 0; i < 500; ++i)
         sections += R"({"name": "S)" + std::to_string(i) + R"("}, )";
     Read(Compile(R"({"sections": [)" + sections +
-                 R"({"name": "Copies", "min": 1, "max": 5, "default": 1}]})"));
+                     R"({"name": "Copies", "min": 1, "max": 5, "default": 1}]})",
+                 vpdc::CapChecks::FormatOnly));
     EXPECT_EQ(tables.copyLimit, kBuiltInCopyLimit);
 }
 

@@ -118,15 +118,18 @@ TEST_F(CapabilityTablesTest, ResolutionAndProfilesFromTheirDefaultItems) {
     for (const char* keyword : {"600dpi_1bit", "1200dp", "600dpi_4bit"})
         resolutions.push_back(
             {{"keyword", keyword}, {"text", keyword}, {"dpi", {600, 1200}}, {"extra", 848}});
-    UseCapabilitySource({
-        Section("Resolution", resolutions, "600dpi_4bit"),
-        Section("Text_RGBProf",
-                {TextItem("Prof_Device", "Device"), TextItem("Prof_sRGB", "sRGB"),
-                 TextItem("Prof_Photo", "A profile name of more than thirty characters")},
-                "Prof_Photo"),
-        Section("Img_RGBProf", {TextItem("Prof_Device", "Device"), TextItem("Prof_sRGB", "sRGB")},
-                "Prof_sRGB"),
-    });
+    UseCapabilitySource(
+        {
+            Section("Resolution", resolutions, "600dpi_4bit"),
+            Section("Text_RGBProf",
+                    {TextItem("Prof_Device", "Device"), TextItem("Prof_sRGB", "sRGB"),
+                     TextItem("Prof_Photo", "A profile name of more than thirty characters")},
+                    "Prof_Photo"),
+            Section("Img_RGBProf",
+                    {TextItem("Prof_Device", "Device"), TextItem("Prof_sRGB", "sRGB")},
+                    "Prof_sRGB"),
+        },
+        vpdc::CapChecks::FormatOnly);
     Load();
     DocSettings record = DefaultRecord();
     EXPECT_EQ(+record.ResolutionIndex, 2);
@@ -175,13 +178,16 @@ TEST_F(CapabilityTablesTest, NoneAsDefaultLeavesTheBuiltInWatermarkRecord) {
               0);
 }
 
-TEST_F(CapabilityTablesTest, AnAbsentTrayEndsTheTrayList) {
+// An absent default tray is no default: new records keep the built-in tray, as the settings
+// core and the renderer do, so that no record asks for a tray the printer lacks.
+TEST_F(CapabilityTablesTest, AnAbsentTrayEndsTheTrayListAndIsNoDefault) {
     UseCapabilitySource({Section("InTray",
                                  {OptionItem("Auto", 7), OptionItem("Tray1", 257),
                                   OptionItem("Tray2", 258, 0), OptionItem("Manual", 4)},
-                                 "Auto")});
+                                 "Tray2")});
     Load();
     EXPECT_THAT(Bins(), ElementsAre(7, 257));
+    EXPECT_EQ(+DefaultRecord().InTray, +BuiltInDocSettings.InTray);
 }
 
 TEST_F(CapabilityTablesTest, TablesKeepTheirEndRowAndNamesTheirFields) {
@@ -192,7 +198,8 @@ TEST_F(CapabilityTablesTest, TablesKeepTheirEndRowAndNamesTheirFields) {
     json trays = json::array();
     for (int i = 0; i < 9; ++i)
         trays.push_back(OptionItem("T" + std::to_string(i), 500 + i));
-    UseCapabilitySource({Section("PaperSize", papers, "P0"), Section("InTray", trays, "T0")});
+    UseCapabilitySource({Section("PaperSize", papers, "P0"), Section("InTray", trays, "T0")},
+                        vpdc::CapChecks::FormatOnly);
     Load();
     EXPECT_EQ(Papers().size(), 37u);
     EXPECT_EQ(Bins().size(), 7u);

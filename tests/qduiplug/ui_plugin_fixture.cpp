@@ -77,11 +77,13 @@ void UiPluginTest::UsePageProcedures() {
     Install(QD_FIXTURE_DIR "/procedures/QDUIPROC.DLL");
 }
 
-void UiPluginTest::UseCapabilitySource(std::initializer_list<nlohmann::json> sections) {
+void UiPluginTest::UseCapabilitySource(std::initializer_list<nlohmann::json> sections,
+                                       vpdc::CapChecks checks) {
     nlohmann::json array = nlohmann::json::array();
     for (const nlohmann::json& section : sections)
         array.push_back(section);
-    auto bytes = vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", array}}.dump());
+    auto bytes =
+        vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", array}}.dump(), checks);
     WriteHostFile(DriverFolderOnHost() + "/QDDEVCAP.VPD", std::string(bytes.begin(), bytes.end()));
 }
 

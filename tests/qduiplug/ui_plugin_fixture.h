@@ -6,6 +6,7 @@
 
 #include <driver_ui.h>
 #include <temp_root.h>
+#include <vpdc.h>
 
 #include <common/page_data_block.h>
 
@@ -34,8 +35,10 @@ protected:
     static void RemoveFromDriverFolder(const std::string& name);
     // Puts the stand-in QDUIPROC with the page procedures in place of the real one.
     static void UsePageProcedures();
-    // Puts a capability file compiled from these sections beside the plug-in.
-    static void UseCapabilitySource(std::initializer_list<nlohmann::json> sections);
+    // Puts a capability file compiled from these sections beside the plug-in; a source that
+    // shows how the reader bounds a file is compiled with the format checks alone.
+    static void UseCapabilitySource(std::initializer_list<nlohmann::json> sections,
+                                    vpdc::CapChecks checks = vpdc::CapChecks::Readers);
 
     // Loads the plug-in under the host's driver (after the files it needs are in place).
     void Load(qdhost::InstallableOptions options = {});

@@ -30,7 +30,7 @@ TEST_F(CapLoaderTest, TheT610FileFillsTheTablesAndDefaults) {
     LoadT610();
     ASSERT_EQ(PaperTable.Count(), 37u);
     EXPECT_EQ(Text(PaperTable.rows[9].name), u"8 1/2x14");
-    EXPECT_EQ(PaperTable.rows[33].id, 289) << "LegalF, a paper the built-in rows lack";
+    EXPECT_EQ(PaperTable.rows[33].id, 289) << "8half13half, a paper the built-in rows lack";
     EXPECT_EQ(TrayTable.Count(), 7u);
     EXPECT_EQ(Text(TrayTable.rows[6].name), u"Bypass Tray");
     EXPECT_EQ(MediaTable.Count(), 14u);
@@ -251,7 +251,7 @@ const OverflowCase kOverflows[] = {
 class OverflowTest : public CapLoaderTest, public ::testing::WithParamInterface<OverflowCase> {};
 
 TEST_P(OverflowTest, ExtraItemsAreDropped) {
-    LoadSource({GetParam().section()});
+    LoadSource({GetParam().section()}, vpdc::CapChecks::FormatOnly);
     EXPECT_EQ(GetParam().rows(), GetParam().expected);
 }
 
@@ -264,7 +264,8 @@ TEST_F(CapLoaderTest, MessagesGoToTheSlotOfTheirKeywordsNumber) {
                                        TextItem("Note3b7", "three"), TextItem("Msg41", longText),
                                        TextItem("Msg42", "past the slots"),
                                        TextItem("Msg99999999999", "far past")}),
-                Section("CstMessageStr", {TextItem("Cst0201", "last slot")})});
+                Section("CstMessageStr", {TextItem("Cst0201", "last slot")})},
+               vpdc::CapChecks::FormatOnly);
     EXPECT_EQ(Text(MessageSlot(kGeneralMessages, 0)), u"Printer");
     EXPECT_EQ(Text(MessageSlot(kGeneralMessages, 12)), u"twelve");
     EXPECT_EQ(Text(MessageSlot(kGeneralMessages, 3)), u"three");
@@ -286,7 +287,8 @@ TEST_F(CapLoaderTest, TextsFillRowsByPositionAndCarrySingleTexts) {
                   TextItem("EasySetUntitled", "Sans titre")}),
          Section("Dlg_FontSetting", NumberedTexts("F", 11)),
          Section("Property_7",
-                 {TextItem("Prop_Version", "Version"), TextItem("Version", "Release 2")})});
+                 {TextItem("Prop_Version", "Version"), TextItem("Version", "Release 2")})},
+        vpdc::CapChecks::FormatOnly);
     const TextTableEntry* basics = FindTextTable("Property_1");
     EXPECT_EQ(Text(basics[0].text), u"Basics");
     EXPECT_EQ(basics[0].control, 100);

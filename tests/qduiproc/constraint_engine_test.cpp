@@ -291,7 +291,8 @@ TEST_F(ConstraintEngineTest, TheValueShownIsTheOneTheFieldHolds) {
                  {"items",
                   {{{"keyword", "OutTrayAuto"}, {"text", "Auto"}, {"id", 0}},
                    {{"keyword", "OutTray1"}, {"text", "Tray 1"}, {"id", 300}},
-                   {{"keyword", "OutTray2"}, {"text", "Tray 2"}, {"id", 44}}}}}});
+                   {{"keyword", "OutTray2"}, {"text", "Tray 2"}, {"id", 44}}}}}},
+               vpdc::CapChecks::FormatOnly);
     settings.Collate = 1;
     settings.OutTray = 0;
     settings.ZoomNum = 100;

@@ -8,6 +8,7 @@
 #include <watermark_store.h>
 
 #include "settings/module_attach.h"
+#include "settings/watermark_tables.h"
 
 #include <cstring>
 
@@ -114,6 +115,53 @@ TEST_F(DefaultsTest, FewerWatermarksThanTheBuiltInsAreWrittenOver) {
     ASSERT_TRUE(WriteSharedWatermarks(kPrinter, extra, 7));
     EXPECT_NE(Prc_RegDefWMarkW(kPrinter), 0);
     EXPECT_EQ(SharedList().front(), Bytes(extra[0]));
+}
+
+// A watermark of the administrator's own, named as given.
+WatermarkRecord Own(const std::u16string& name) {
+    WatermarkRecord record = BuiltIn(u"", u"Ours", 2, 30, 10, -5, 5, 1);
+    std::copy(name.begin(), name.end(), record.Name);
+    return record;
+}
+
+std::u16string Numbered(const char16_t* stem, int number) {
+    return stem + qd::ToUtf16(std::to_string(number));
+}
+
+TEST_F(DefaultsTest, StoredWatermarksThatAreNotBuiltInFollowTheBuiltIns) {
+    struct Case {
+        const char* what;
+        size_t builtIns; // 6: the table as built; more: named "B1" onwards
+        std::vector<std::u16string> stored;
+        std::vector<std::u16string> after; // behind the built-ins
+    } cases[] = {
+        {"own ones follow in order", 6, {u"TEAM", u"OFFICE"}, {u"TEAM", u"OFFICE"}},
+        {"a built-in's name takes the built-in",
+         6,
+         {u"TEAM", u"DRAFT", u"OFFICE"},
+         {u"TEAM", u"OFFICE"}},
+        {"names differing in case are not built-ins", 6, {u"Draft"}, {u"Draft"}},
+        {"as many as the list holds", 20, {}, {}},
+    };
+    for (int i = 1; i <= 19; ++i)
+        cases[3].stored.push_back(Numbered(u"OWN", i));
+    cases[3].after.assign(cases[3].stored.begin(), cases[3].stored.begin() + 10);
+    for (const Case& c : cases) {
+        ResetSettingsCore();
+        for (size_t i = 6; i < c.builtIns; ++i)
+            DefaultWatermarks.rows[i] = Own(Numbered(u"B", int(i + 1)));
+        std::vector<WatermarkRecord> stored;
+        for (const std::u16string& name : c.stored)
+            stored.push_back(Own(name));
+        ASSERT_TRUE(WriteSharedWatermarks(kPrinter, stored.data(), DWORD(stored.size())));
+        EXPECT_NE(Prc_RegDefWMarkW(kPrinter), 0) << c.what;
+        std::vector<std::vector<BYTE>> expected;
+        for (size_t i = 0; i < c.builtIns; ++i)
+            expected.push_back(Bytes(DefaultWatermarks.rows[i]));
+        for (const std::u16string& name : c.after)
+            expected.push_back(Bytes(Own(name)));
+        EXPECT_EQ(SharedList(), expected) << c.what;
+    }
 }
 
 TEST_F(DefaultsTest, AFailedWatermarkWriteIsReportedAndKeepsTheOldList) {

@@ -4,7 +4,6 @@
 #include "settings/module_attach.h"
 
 #include <qd/kernel_control.h>
-#include <vpdc.h>
 
 namespace qdtest {
 
@@ -13,8 +12,9 @@ void SettingsCoreTest::SetUp() {
     ResetSettingsCore();
 }
 
-std::vector<unsigned char> CompileSource(const nlohmann::json& sections) {
-    return vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", sections}}.dump());
+std::vector<unsigned char> CompileSource(const nlohmann::json& sections, vpdc::CapChecks checks) {
+    return vpdc::CompileCapSource("fixture.json", nlohmann::json{{"sections", sections}}.dump(),
+                                  checks);
 }
 
 std::vector<unsigned char> T610Bytes() {
@@ -30,11 +30,12 @@ void LoadBytes(const std::vector<unsigned char>& bytes) {
 
 } // namespace
 
-void SettingsCoreTest::LoadSource(std::initializer_list<nlohmann::json> sections) {
+void SettingsCoreTest::LoadSource(std::initializer_list<nlohmann::json> sections,
+                                  vpdc::CapChecks checks) {
     nlohmann::json array = nlohmann::json::array();
     for (const nlohmann::json& section : sections)
         array.push_back(section);
-    LoadBytes(CompileSource(array));
+    LoadBytes(CompileSource(array, checks));
 }
 
 void SettingsCoreTest::LoadT610() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <temp_root.h>
+#include <vpdc.h>
 
 #include <windows.h>
 
@@ -19,13 +20,16 @@ protected:
     // A locale outside the Letter countries, so that files keep their own default paper.
     void SetUp() override;
 
-    // Compiles a capability source of these sections and loads it into the tables.
-    static void LoadSource(std::initializer_list<nlohmann::json> sections);
+    // Compiles a capability source of these sections and loads it into the tables; a source
+    // that shows how the loader bounds a file is compiled with the format checks alone.
+    static void LoadSource(std::initializer_list<nlohmann::json> sections,
+                           vpdc::CapChecks checks = vpdc::CapChecks::Readers);
     static void LoadT610();
 };
 
 // The bytes of a capability source of these sections, compiled.
-std::vector<unsigned char> CompileSource(const nlohmann::json& sections);
+std::vector<unsigned char> CompileSource(const nlohmann::json& sections,
+                                         vpdc::CapChecks checks = vpdc::CapChecks::Readers);
 // The T610 capability file of the build.
 std::vector<unsigned char> T610Bytes();
 

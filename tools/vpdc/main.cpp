@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kUsage[] = "usage: vpdc devcap SOURCE.json -o OUT.VPD\n"
+const char kUsage[] = "usage: vpdc devcap SOURCE.json -o OUT.VPD [--format-only]\n"
                       "       vpdc constraints SOURCE.json --devcap QDDEVCAP.VPD -o OUT.VPD\n"
                       "       vpdc dump [--devcap | --constraints] FILE.VPD\n";
 
@@ -21,6 +21,7 @@ struct Arguments {
     std::string output;
     std::string devcap;
     vpdc::VpdKind kind = vpdc::VpdKind::Detect;
+    vpdc::CapChecks checks = vpdc::CapChecks::Readers;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments* args) {
@@ -37,6 +38,8 @@ bool ParseArguments(int argc, char** argv, Arguments* args) {
             args->kind = vpdc::VpdKind::Capability;
         else if (arg == "--constraints" && args->command == "dump")
             args->kind = vpdc::VpdKind::Rules;
+        else if (arg == "--format-only" && args->command == "devcap")
+            args->checks = vpdc::CapChecks::FormatOnly;
         else if (args->input.empty() && arg[0] != '-')
             args->input = arg;
         else
@@ -59,7 +62,7 @@ int Run(const Arguments& args) {
     }
     std::string text = vpdc::ReadTextFile(args.input);
     std::vector<unsigned char> bytes =
-        args.command == "devcap" ? vpdc::CompileCapSource(args.input, text)
+        args.command == "devcap" ? vpdc::CompileCapSource(args.input, text, args.checks)
                                  : vpdc::CompileRuleSource(args.input, text, args.devcap,
                                                            vpdc::ReadWholeFile(args.devcap));
     vpdc::WriteFileAtomically(args.output, bytes);

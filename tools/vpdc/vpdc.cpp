@@ -3,6 +3,7 @@
 #include "cap_dump.h"
 #include "cap_source.h"
 #include "cap_writer.h"
+#include "reader_limits.h"
 #include "rule_check.h"
 #include "rule_file.h"
 #include "rule_source.h"
@@ -22,9 +23,15 @@ template <typename Work> auto InFile(const std::string& file, Work work) {
 
 } // namespace
 
-std::vector<unsigned char> CompileCapSource(const std::string& file, const std::string& text) {
+std::vector<unsigned char> CompileCapSource(const std::string& file, const std::string& text,
+                                            CapChecks checks) {
     Json source = ParseSource(file, text);
-    return InFile(file, [&] { return WriteCapFile(CapModelFromJson(source)); });
+    return InFile(file, [&] {
+        CapModel model = CapModelFromJson(source);
+        if (checks == CapChecks::Readers)
+            CheckReaderLimits(model);
+        return WriteCapFile(model);
+    });
 }
 
 std::vector<unsigned char> CompileRuleSource(const std::string& file, const std::string& text,

@@ -20,7 +20,7 @@ constexpr BuiltInPaper kPapers[] = {
 };
 
 // The full-bleed sizes A3F .. StatementF.
-constexpr int32_t kFullBleedIds[] = {266, 284, 285, 286, 287, 288, 289, 290, 291};
+constexpr int32_t kFullBleedIds[] = {266, 284, 285, 286, 287, 288, 290, 291};
 
 } // namespace
 

@@ -36,9 +36,6 @@ bool IsPunchHoleKeyword(const char* keyword, uint32_t holes) {
     return SameKeyword(keyword, expected);
 }
 
-// The punch-hole mask has a bit for each of the first 16 items.
-constexpr uint32_t kPunchHoleBits = 16;
-
 } // namespace
 
 void LoadDeviceOptions(qd::CapImage image) {
@@ -67,7 +64,7 @@ void LoadPunchHoles(qd::CapImage image) {
         return;
     uint16_t mask = 0;
     uint32_t at = 0;
-    for (uint32_t i = 0; i < kPunchHoleBits && CapItemAt(s, i, &at); ++i) {
+    for (uint32_t i = 0; i < kPunchHoleItems && CapItemAt(s, i, &at); ++i) {
         char keyword[kKeywordBytes];
         CapItemKeyword(s, at, keyword);
         if (IsPunchHoleKeyword(keyword, i + 2))

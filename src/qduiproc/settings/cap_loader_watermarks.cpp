@@ -8,9 +8,6 @@
 
 namespace {
 
-// The watermark items a file may offer, the no-watermark entry included.
-constexpr uint32_t kMaxWatermarkItems = 20;
-
 void FillWatermark(const CapSection& s, const qd::CapWatermarkItem& item, WatermarkRecord& row) {
     CopyCapDisplayText(s.image, item.name, row.Name);
     CopyCapDisplayText(s.image, item.text, row.Text);
@@ -50,7 +47,7 @@ void LoadWatermarks(qd::CapImage image) {
     size_t rows = 0;
     uint32_t at = 0;
     qd::CapWatermarkItem item;
-    for (uint32_t i = 0; i < kMaxWatermarkItems && CapItemAt(s, i, &at); ++i) {
+    for (uint32_t i = 0; i < kWatermarkItems && CapItemAt(s, i, &at); ++i) {
         if (!qd::ReadCapRecord(image, at, &item))
             break;
         char keyword[kKeywordBytes];

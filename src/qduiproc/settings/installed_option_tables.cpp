@@ -2,7 +2,7 @@
 
 #include <common/feature_keywords.h>
 
-FixedTable<DeviceOptionRow, 13> DeviceOptionTable;
+FixedTable<DeviceOptionRow, kDeviceOptionTableRows> DeviceOptionTable;
 DeviceOptions DefaultDeviceOptions;
 
 namespace {
@@ -11,15 +11,15 @@ using R = InstalledValueRule;
 using D = DeviceOptions;
 
 InstalledOptionTable Tables[] = {
-    {"OpMemory", 0, 9, R::LeadingNumber, nullptr, &D::OpMemory, {}},
-    {"OpHDD", 1, 2, R::Enabling, "EnaOpHDD", &D::OpHDD, {}},
-    {"OpDuplex", 12, 2, R::Enabling, "EnaOpDuplex", &D::OpDuplex, {}},
-    {"PrnModel", 21, kMaxInstalledRows, R::Position, nullptr, &D::PrnModel, {}},
-    {"OpInTray", 22, kMaxInstalledRows, R::Position, nullptr, &D::OpInTray, {}},
-    {"OpOutTray", 23, kMaxInstalledRows, R::Position, nullptr, &D::OpOutTray, {}},
-    {"OpPunchKit", 24, kMaxInstalledRows, R::Position, nullptr, &D::OpPunchKit, {}},
-    {"OpMailBinKit", 25, kMaxInstalledRows, R::Position, nullptr, &D::OpMailBinKit, {}},
-    {"OpSaddleKit", 26, kMaxInstalledRows, R::Position, nullptr, &D::OpSaddleKit, {}},
+    {"OpMemory", 0, kMemoryOptionRoom, R::LeadingNumber, nullptr, &D::OpMemory, {}},
+    {"OpHDD", 1, kEnablingOptionRoom, R::Enabling, "EnaOpHDD", &D::OpHDD, {}},
+    {"OpDuplex", 12, kEnablingOptionRoom, R::Enabling, "EnaOpDuplex", &D::OpDuplex, {}},
+    {"PrnModel", 21, kInstalledOptionRoom, R::Position, nullptr, &D::PrnModel, {}},
+    {"OpInTray", 22, kInstalledOptionRoom, R::Position, nullptr, &D::OpInTray, {}},
+    {"OpOutTray", 23, kInstalledOptionRoom, R::Position, nullptr, &D::OpOutTray, {}},
+    {"OpPunchKit", 24, kInstalledOptionRoom, R::Position, nullptr, &D::OpPunchKit, {}},
+    {"OpMailBinKit", 25, kInstalledOptionRoom, R::Position, nullptr, &D::OpMailBinKit, {}},
+    {"OpSaddleKit", 26, kInstalledOptionRoom, R::Position, nullptr, &D::OpSaddleKit, {}},
 };
 
 // The Configure page's built-in option list: keyword and kind.

@@ -5,6 +5,7 @@
 
 #include "fixed_table.h"
 
+#include <common/cap_table_rooms.h>
 #include <common/device_options.h>
 
 #include <span>
@@ -26,8 +27,6 @@ enum class InstalledValueRule {
     Enabling,      // 1 when the keyword is the enabling keyword, else 0
 };
 
-inline constexpr size_t kMaxInstalledRows = 16;
-
 struct InstalledOptionTable {
     const char* section; // the capability-file section, also the option's keyword
     int32_t kind;        // the Configure page's kind of the option
@@ -35,7 +34,7 @@ struct InstalledOptionTable {
     InstalledValueRule rule;
     const char* enablingKeyword;    // for InstalledValueRule::Enabling
     uint16_t DeviceOptions::*field; // the installed-options field its default sets
-    InstalledOptionRow rows[kMaxInstalledRows + 1];
+    InstalledOptionRow rows[kInstalledOptionRoom + 1];
 
     size_t Count() const;
     int32_t ValueOf(const char* keyword, size_t position) const;
@@ -53,7 +52,7 @@ inline bool IsEndRow(const DeviceOptionRow& row) {
     return row.keyword[0] == 0;
 }
 
-extern FixedTable<DeviceOptionRow, 13> DeviceOptionTable;
+extern FixedTable<DeviceOptionRow, kDeviceOptionTableRows> DeviceOptionTable;
 
 // The process-wide default installed options.
 extern DeviceOptions DefaultDeviceOptions;

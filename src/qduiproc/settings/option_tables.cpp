@@ -9,11 +9,11 @@
 #include <type_traits>
 
 PaperTableRows PaperTable;
-FixedTable<OptionEntry, 48> OutPaperTable;
-FixedTable<OptionEntry, 8> TrayTable;
-FixedTable<OptionEntry, 24> MediaTable;
-FixedTable<OptionEntry, 16> OutTrayTable;
-FixedTable<OptionEntry, 8> FoldTable;
+FixedTable<OptionEntry, kOutPaperTableRows> OutPaperTable;
+FixedTable<OptionEntry, kTrayTableRows> TrayTable;
+FixedTable<OptionEntry, kMediaTableRows> MediaTable;
+FixedTable<OptionEntry, kOutTrayTableRows> OutTrayTable;
+FixedTable<OptionEntry, kFoldTableRows> FoldTable;
 
 CopiesLimits CopiesLimit;
 RangeLimits UserPaperWidthLimit;

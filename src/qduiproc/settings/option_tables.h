@@ -6,6 +6,8 @@
 
 #include "fixed_table.h"
 
+#include <common/cap_table_rooms.h>
+
 struct PaperRow {
     WCHAR name[kNameChars];
     char keyword[kKeywordBytes];
@@ -33,15 +35,15 @@ inline bool IsEndRow(const OptionEntry& row) {
     return row.keyword[0] == 0;
 }
 
-using PaperTableRows = FixedTable<PaperRow, 38>;
+using PaperTableRows = FixedTable<PaperRow, kPaperTableRows>;
 using NamedOptionRows = FixedTable<OptionEntry, 16>;
 
 extern PaperTableRows PaperTable;
-extern FixedTable<OptionEntry, 48> OutPaperTable;
-extern FixedTable<OptionEntry, 8> TrayTable;
-extern FixedTable<OptionEntry, 24> MediaTable;
-extern FixedTable<OptionEntry, 16> OutTrayTable;
-extern FixedTable<OptionEntry, 8> FoldTable;
+extern FixedTable<OptionEntry, kOutPaperTableRows> OutPaperTable;
+extern FixedTable<OptionEntry, kTrayTableRows> TrayTable;
+extern FixedTable<OptionEntry, kMediaTableRows> MediaTable;
+extern FixedTable<OptionEntry, kOutTrayTableRows> OutTrayTable;
+extern FixedTable<OptionEntry, kFoldTableRows> FoldTable;
 
 // Copies and user-defined paper limits (0.1 mm), low 16 bits of the file's ranges.
 struct CopiesLimits {

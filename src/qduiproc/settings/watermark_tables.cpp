@@ -1,7 +1,7 @@
 #include "watermark_tables.h"
 
-FixedTable<WatermarkRecord, 21> DefaultWatermarks;
-FixedTable<FontFaceRow, 33> WatermarkFontTable;
+FixedTable<WatermarkRecord, kWatermarkItems + 1> DefaultWatermarks;
+FixedTable<FontFaceRow, kWatermarkFontRows> WatermarkFontTable;
 WCHAR NoWatermarkText[kNameChars];
 WCHAR DefaultWatermarkFont[kNameChars];
 

@@ -5,6 +5,7 @@
 
 #include "fixed_table.h"
 
+#include <common/cap_table_rooms.h>
 #include <common/watermark_record.h>
 
 struct FontFaceRow {
@@ -18,8 +19,8 @@ inline bool IsEndRow(const FontFaceRow& row) {
     return row.face[0] == 0;
 }
 
-extern FixedTable<WatermarkRecord, 21> DefaultWatermarks;
-extern FixedTable<FontFaceRow, 33> WatermarkFontTable;
+extern FixedTable<WatermarkRecord, kWatermarkItems + 1> DefaultWatermarks;
+extern FixedTable<FontFaceRow, kWatermarkFontRows> WatermarkFontTable;
 extern WCHAR NoWatermarkText[kNameChars];
 extern WCHAR DefaultWatermarkFont[kNameChars];
 

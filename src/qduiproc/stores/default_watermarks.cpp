@@ -4,7 +4,32 @@
 
 #include "settings/watermark_tables.h"
 
+#include <common/bounded_text.h>
+
+#include <algorithm>
+
 namespace {
+
+bool IsBuiltInWatermark(const WatermarkRecord& record) {
+    for (size_t i = 0; i < DefaultWatermarks.Count(); ++i)
+        if (SameBoundedText(record.Name, DefaultWatermarks.rows[i].Name, kNameChars))
+            return true;
+    return false;
+}
+
+// The built-ins, then the stored records that are not built-ins (told by their names), in
+// their order, as many as the list has room for. The number of records in `merged`.
+DWORD MergeBuiltIns(HANDLE printer, WatermarkRecord (&merged)[kSharedWatermarksMax]) {
+    DWORD count = static_cast<DWORD>(DefaultWatermarks.Count());
+    std::copy_n(DefaultWatermarks.rows, count, merged);
+    WatermarkRecord* stored = nullptr;
+    DWORD storedCount = ReadSharedWatermarks(printer, &stored);
+    for (DWORD i = 0; i < storedCount && count < kSharedWatermarksMax; ++i)
+        if (!IsBuiltInWatermark(stored[i]))
+            merged[count++] = stored[i];
+    FreeWatermarkList(stored);
+    return count;
+}
 
 // Writes through a printer opened with full access and closes it.
 int WriteAndClose(HANDLE printer) {
@@ -26,7 +51,8 @@ BOOL WriteDefaultWatermarks(HANDLE printer) {
     DWORD stored = 0;
     if (ReadCountValue(store, kWatermarkCountName, &stored) && stored >= count)
         return TRUE;
-    return WriteWatermarkRecords(store, DefaultWatermarks.rows, count, ListTrim::Keep, 0);
+    WatermarkRecord merged[kSharedWatermarksMax];
+    return WriteWatermarkRecords(store, merged, MergeBuiltIns(printer, merged), ListTrim::Keep, 0);
 }
 
 // The name in the system code page, widened; a name too long for a printer is refused.
