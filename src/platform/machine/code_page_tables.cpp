@@ -159,9 +159,10 @@ bool CodePageTable::Build(UINT codePage) {
     }
     // Below 0x80 and among the surrogates the byte that decodes to a character is its
     // encoding; every other character is settled by the encoder when first encoded.
-    for (uint32_t c = 0; c < 0x10000; ++c)
-        if (c < 0x80 || (c >= 0xD800 && c < 0xE000))
-            encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
+    for (uint32_t c = 0; c < 0x80; ++c)
+        encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
+    for (uint32_t c = 0xD800; c < 0xE000; ++c)
+        encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
     return true;
 }
 
