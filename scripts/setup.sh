@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ clang clang-14 llvm llvm-14 libclang-rt-14-dev binutils
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libpng-dev libfreetype-dev fonts-dejavu-core
-    ghostscript openssl snmpd snmp libsnmp-dev
+    ghostscript psutils openssl snmpd snmp libsnmp-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
-// The host driver's own graphics functions: each records its call on its device and answers
-// success, so that a plug-in's forwarding hooks reach something real a test can see.
+// The host driver's own graphics functions: each records its call in its device's journal
+// (when the device keeps one) and answers success, so that a plug-in's forwarding hooks
+// reach something real a test can see.
 #include "host_device.h"
 
 #include "common/function_cast.h"
@@ -10,7 +11,8 @@ namespace {
 BOOL Record(HostDevice* device, ULONG index, std::u16string text = {}, ULONG value = 0) {
     if (!device)
         return FALSE;
-    device->calls.push_back({index, std::move(text), value});
+    if (device->journal)
+        device->calls.push_back({index, std::move(text), value});
     return TRUE;
 }
 

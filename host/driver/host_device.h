@@ -26,6 +26,9 @@ struct DriverCall {
 struct DeviceSetup {
     // Driver functions the driver does not offer.
     std::set<ULONG> omittedFunctions;
+    // Whether the device journals the driver functions called on it; a job's journal grows
+    // with its pages.
+    bool journal = true;
 };
 
 struct HostDevice {
@@ -37,6 +40,7 @@ struct HostDevice {
     std::vector<DRVFN> driverFunctions;
     DRVENABLEDATA driverData = {};
     std::string stream;
+    bool journal = true;
     std::vector<DriverCall> calls;
 
     // The device behind a DHPDEV or a surface of the host's driver; null for any other.

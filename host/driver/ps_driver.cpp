@@ -65,6 +65,7 @@ std::unique_ptr<HostDevice> PsDriver::EnableDevice(const DevModeBuffer& devmode,
                                                    HRESULT* result) const {
     auto device = std::make_unique<HostDevice>();
     device->devmode = devmode;
+    device->journal = setup.journal;
     device->devobj.dwSize = sizeof(DEVOBJ);
     device->devobj.hOEM = module_->handle();
     device->devobj.hPrinter = printer_.handle;

@@ -13,8 +13,12 @@ namespace {
 
 class JobWriter {
 public:
-    JobWriter(const PsDriver& driver, HostDevice& device, std::vector<Injection>* injections)
-        : driver_(driver), original_(device), device_(&device), injections_(injections) {}
+    JobWriter(const PsDriver& driver, HostDevice& device, std::vector<Injection>* injections,
+              JobSpool* spool)
+        : driver_(driver), original_(device), device_(&device), injections_(injections),
+          spool_(spool) {
+        TakeSpace();
+    }
 
     // The stream and the journal go back to the caller's device, whichever device the job
     // ended on.
@@ -27,8 +31,33 @@ public:
     }
 
     const HostDevice& device() const { return *device_; }
+    // The current device's page matrix and imageable extent (see device_space.h), which
+    // every page and sheet writes.
+    const std::string& pageMatrix() const { return pageMatrix_; }
+    const std::string& imageableExtent() const { return imageableExtent_; }
 
     void Write(const std::string& text) { device_->stream += text; }
+
+    // The content of a page from the document's source; false when it has none.
+    bool WriteContent(const PageSource& source, int page) {
+        return source && source(page, device_->stream);
+    }
+
+    // A page's part of the job begins: the part before it goes to the spool, which takes
+    // the new page.
+    void StartPagePart() {
+        if (!spool_)
+            return;
+        EndPart();
+        spool_->StartPage();
+        pageOpen_ = true;
+    }
+
+    // The rest of the job goes to the spool.
+    void EndJob() {
+        if (spool_)
+            EndPart();
+    }
 
     // Whether the job went on in another device since the last call.
     bool TakeReset() { return std::exchange(reset_, false); }
@@ -60,16 +89,34 @@ public:
         driver_.DisableDevice(*device_);
         replacements_.push_back(std::move(next));
         device_ = replacements_.back().get();
+        TakeSpace();
         reset_ = true;
         return true;
     }
 
 private:
+    void TakeSpace() {
+        pageMatrix_ = PageMatrix(*device_);
+        imageableExtent_ = ImageableExtent(*device_);
+    }
+
+    // Hands the stream written since the last part to the spool and ends the open page.
+    void EndPart() {
+        spool_->Write(device_->stream);
+        device_->stream.clear();
+        if (std::exchange(pageOpen_, false))
+            spool_->EndPage();
+    }
+
     const PsDriver& driver_;
     HostDevice& original_;
     HostDevice* device_;
     std::vector<std::unique_ptr<HostDevice>> replacements_;
     std::vector<Injection>* injections_;
+    JobSpool* spool_;
+    std::string pageMatrix_;
+    std::string imageableExtent_;
+    bool pageOpen_ = false;
     bool reset_ = false;
 };
 
@@ -137,7 +184,7 @@ void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
     if (job.TakeReset())
         WriteDeviceSpace(job);
     if (StartsSheet(layout, page))
-        job.Write(std::to_string(layout.angle) + " " + ImageableExtent(job.device()) + " " +
+        job.Write(std::to_string(layout.angle) + " " + job.imageableExtent() + " " +
                   std::to_string(layout.columns) + " " + std::to_string(layout.rows) +
                   " nupsheet\n");
 }
@@ -145,11 +192,9 @@ void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
 // The document draws its page in points (see JobDescription); the driver maps the page into
 // its device space.
 void WriteContent(JobWriter& job, const JobDescription& description, int page) {
-    job.Write(PageMatrix(job.device()) + " concat\n");
-    if (static_cast<size_t>(page) <= description.pageContents.size()) {
-        job.Write(description.pageContents[page - 1]);
+    job.Write(job.pageMatrix() + " concat\n");
+    if (job.WriteContent(description.pageContents, page))
         return;
-    }
     std::string top = std::to_string(PageSizeOf(job.device().devmode).height - 72);
     job.Write("newpath 72 " + top + " moveto 144 0 rlineto stroke\n72 " + top +
               " 24 sub moveto (Page " + std::to_string(page) + ") show\n");
@@ -159,6 +204,7 @@ bool WritePage(JobWriter& job, const JobDescription& description, const PageLayo
                int page) {
     std::string number = std::to_string(page);
     job.Inject(PSINJECT_PAGENUMBER);
+    job.StartPagePart();
     job.Write("%%Page: " + number + " " + number + "\n");
     for (DWORD point : {PSINJECT_PAGEBBOX, PSINJECT_PLATECOLOR, PSINJECT_ENDPAGECOMMENTS})
         job.Inject(point);
@@ -195,9 +241,18 @@ void WriteTrailer(JobWriter& job, const PageLayout& layout, int pages) {
 
 } // namespace
 
+PageSource ListedPages(std::vector<std::string> pages) {
+    return [pages = std::move(pages)](int page, std::string& stream) {
+        if (page < 1 || static_cast<size_t>(page) > pages.size())
+            return false;
+        stream += pages[page - 1];
+        return true;
+    };
+}
+
 bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& description,
-              std::vector<Injection>* injections) {
-    JobWriter job(driver, device, injections);
+              std::vector<Injection>* injections, JobSpool* spool) {
+    JobWriter job(driver, device, injections, spool);
     PageLayout layout = PageLayoutOf(device.devmode);
     std::u16string name = description.documentName;
     if (!job.Call<PFN_DrvStartDoc>(INDEX_DrvStartDoc, name.data(), description.jobId))
@@ -211,7 +266,10 @@ bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& 
             return false;
     }
     WriteTrailer(job, layout, description.pages);
-    return job.Call<PFN_DrvEndDoc>(INDEX_DrvEndDoc, FLONG{0});
+    if (!job.Call<PFN_DrvEndDoc>(INDEX_DrvEndDoc, FLONG{0}))
+        return false;
+    job.EndJob();
+    return true;
 }
 
 int PagesPerSheet(const DevModeBuffer& devmode) {

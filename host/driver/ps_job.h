@@ -21,11 +21,36 @@
 
 #include "ps_driver.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdhost {
+
+// What the pages of a document show: appends the PostScript of a page (from 1), drawn in the
+// page's own coordinates (PageSizeOf), to the stream and answers true; answers false, adding
+// nothing, for a page that shows the driver's sample line and page number instead. The driver
+// asks for each page once, in order, as it reaches the page.
+using PageSource = std::function<bool(int page, std::string& stream)>;
+
+// The pages of a list, page 1 first; the pages beyond it show the driver's sample.
+PageSource ListedPages(std::vector<std::string> pages);
+
+// Where the driver hands a job's bytes while it prints, as the spooler takes them: the part
+// before the first page, then each page between StartPage and EndPage. A page's part runs
+// from its "%%Page:" comment to the next page's, the last page's to the end of the job. A
+// failure throws, which ends the job.
+class JobSpool {
+public:
+    virtual void StartPage() = 0;
+    virtual void Write(std::string_view bytes) = 0;
+    virtual void EndPage() = 0;
+
+protected:
+    ~JobSpool() = default;
+};
 
 struct JobDescription {
     std::u16string documentName = u"Document";
@@ -35,9 +60,9 @@ struct JobDescription {
     // 1: the driver enables a device for it, hands the plug-in the change (ResetPDEV) and
     // goes on with the job there. The N-up layout stays the first DEVMODE's.
     std::map<int, DevModeBuffer> resets;
-    // What each page shows, page 1 first: PostScript drawn in the page's own coordinates
-    // (PageSizeOf). A page without an entry shows the driver's sample line and page number.
-    std::vector<std::string> pageContents;
+    // What the pages show; without a source every page shows the driver's sample line and
+    // page number.
+    PageSource pageContents;
 };
 
 // One Command call: the injection point, the result the plug-in reported and the bytes it
@@ -51,11 +76,13 @@ struct Injection {
 
 // Prints the job on the device; the stream and the journal of driver calls end in the
 // device's, also after resets (the devices made for them are disabled when the job ends,
-// the device given here when it is reset). The injections are listed in the order they were
-// made. False when a graphics call of the document fails or a reset's device cannot be
+// the device given here when it is reset). With a spool the stream goes to the spool part by
+// part as the job is printed, and the device's stream holds no more than the part being
+// written; without one it holds the whole job. The injections are listed in the order they
+// were made. False when a graphics call of the document fails or a reset's device cannot be
 // enabled.
 bool PrintJob(const PsDriver& driver, HostDevice& device, const JobDescription& job,
-              std::vector<Injection>* injections = nullptr);
+              std::vector<Injection>* injections = nullptr, JobSpool* spool = nullptr);
 
 // The pages the driver lays on one sheet for a DEVMODE: 1, or 2, 4, 6, 9 or 16 when the
 // plug-in's settings in it ask for N-up.

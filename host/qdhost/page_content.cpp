@@ -21,9 +21,9 @@ std::string LatinFont(const std::string& name, const std::string& base) {
            "/Encoding ISOLatin1Encoding def currentdict end definefont pop\n";
 }
 
-// A PostScript string of Latin-1 bytes.
-std::string Literal(const std::string& latin1) {
-    std::string literal = "(";
+// Latin-1 bytes as they stand inside a PostScript string.
+std::string Escaped(const std::string& latin1) {
+    std::string literal;
     for (unsigned char c : latin1) {
         if (c == '(' || c == ')' || c == '\\') {
             literal += '\\';
@@ -36,7 +36,12 @@ std::string Literal(const std::string& latin1) {
             literal += static_cast<char>(c);
         }
     }
-    return literal + ")";
+    return literal;
+}
+
+// A PostScript string of Latin-1 bytes.
+std::string Literal(const std::string& latin1) {
+    return "(" + Escaped(latin1) + ")";
 }
 
 std::string Number(double value) {
@@ -99,26 +104,29 @@ std::vector<std::string> TextPages(const std::string& text, PageSize page) {
     return pages;
 }
 
-std::vector<std::string> SamplePages(int count, PageSize page, const std::string& title) {
+PageSource SamplePages(int count, PageSize page, const std::string& title) {
     std::string latinTitle;
     for (char16_t c : qd::ToUtf16(title))
         latinTitle += c >= 0x20 && c <= 0xFF ? static_cast<char>(c) : '?';
     std::string centre = Number(page.width / 2);
-    std::vector<std::string> pages;
-    for (int i = 1; i <= count; ++i) {
-        std::string number = std::to_string(i);
-        pages.push_back(
-            LatinFont("QDSans", "Helvetica") + LatinFont("QDSansBold", "Helvetica-Bold") +
-            "2 setlinewidth " + Number(kMargin) + " " + Number(kMargin) + " " +
-            Number(page.width - 2 * kMargin) + " " + Number(page.height - 2 * kMargin) +
-            " rectstroke\n/QDSansBold findfont 72 scalefont setfont " + Literal("Page " + number) +
-            " dup stringwidth pop 2 div neg " + centre + " add " + Number(page.height / 2) +
-            " moveto show\n" + "/QDSans findfont 18 scalefont setfont " +
-            Literal(latinTitle + " - page " + number + " of " + std::to_string(count)) +
-            " dup stringwidth pop 2 div neg " + centre + " add " + Number(page.height / 2 - 48) +
-            " moveto show\n");
-    }
-    return pages;
+    // A page is these parts with its number between them.
+    std::string frame = LatinFont("QDSans", "Helvetica") +
+                        LatinFont("QDSansBold", "Helvetica-Bold") + "2 setlinewidth " +
+                        Number(kMargin) + " " + Number(kMargin) + " " +
+                        Number(page.width - 2 * kMargin) + " " + Number(page.height - 2 * kMargin) +
+                        " rectstroke\n/QDSansBold findfont 72 scalefont setfont (Page ";
+    std::string titleStart =
+        ") dup stringwidth pop 2 div neg " + centre + " add " + Number(page.height / 2) +
+        " moveto show\n/QDSans findfont 18 scalefont setfont (" + Escaped(latinTitle + " - page ");
+    std::string end = " of " + std::to_string(count) + ") dup stringwidth pop 2 div neg " + centre +
+                      " add " + Number(page.height / 2 - 48) + " moveto show\n";
+    return [=](int number, std::string& stream) {
+        if (number < 1 || number > count)
+            return false;
+        std::string digits = std::to_string(number);
+        stream.append(frame).append(digits).append(titleStart).append(digits).append(end);
+        return true;
+    };
 }
 
 } // namespace qdhost

@@ -16,7 +16,8 @@ namespace qdhost {
 // page.
 std::vector<std::string> TextPages(const std::string& text, PageSize page);
 
-// Pages that say which page of how many they are, with the title, inside a frame.
-std::vector<std::string> SamplePages(int count, PageSize page, const std::string& title);
+// `count` pages that say which page of how many they are, with the title, inside a frame;
+// each made as the driver reaches it.
+PageSource SamplePages(int count, PageSize page, const std::string& title);
 
 } // namespace qdhost

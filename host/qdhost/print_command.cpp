@@ -69,11 +69,20 @@ JobInput ReadInput(const ParsedCommand& command) {
     return {"", count, "qdhost sample"};
 }
 
+struct DocumentPages {
+    int count;
+    PageSource contents;
+};
+
 // The pages' content, laid out on the document's page of the DEVMODE.
-std::vector<std::string> PageContents(const JobInput& input, const DevModeBuffer& devmode,
-                                      const std::string& title) {
+DocumentPages PagesOf(const JobInput& input, const DevModeBuffer& devmode,
+                      const std::string& title) {
     PageSize page = PageSizeOf(devmode);
-    return input.samples ? SamplePages(input.samples, page, title) : TextPages(input.text, page);
+    if (input.samples)
+        return {input.samples, SamplePages(input.samples, page, title)};
+    std::vector<std::string> text = TextPages(input.text, page);
+    int count = static_cast<int>(text.size());
+    return {count, ListedPages(std::move(text))};
 }
 
 // The rendering plug-in of the printer's driver: its rendering module, or the kernel-mode
@@ -89,27 +98,36 @@ std::unique_ptr<PsDriver> LoadRenderer(const HostPrinter& printer, const DriverF
     return driver;
 }
 
-std::string RenderStream(const PsDriver& driver, const DevModeBuffer& devmode,
-                         const JobDescription& job) {
+// The job through the rendering plug-in into the spooler's job, page by page.
+void RenderJob(const PsDriver& driver, const DevModeBuffer& devmode, const JobDescription& job,
+               SpoolerJob& spool) {
     std::string error;
     DevModeBuffer merged = driver.MergeDevMode(devmode, OEMDM_MERGE, error);
     if (merged.empty())
         throw Failure("the rendering plug-in refuses the settings: " + error);
     HRESULT result = E_FAIL;
-    std::unique_ptr<HostDevice> device = driver.EnableDevice(merged, {}, &result);
+    DeviceSetup setup;
+    setup.journal = false;
+    std::unique_ptr<HostDevice> device = driver.EnableDevice(merged, setup, &result);
     if (!device)
         throw Failure("the rendering plug-in refuses the device: " +
                       CallFailure("EnablePDEV", result));
-    bool printed = PrintJob(driver, *device, job);
+    bool printed = false;
+    try {
+        printed = PrintJob(driver, *device, job, nullptr, &spool);
+    } catch (...) {
+        driver.DisableDevice(*device);
+        throw;
+    }
     driver.DisableDevice(*device);
     if (!printed)
         throw Failure("the job failed in a graphics call of the document");
-    return device->stream;
 }
 
-void WriteJobFile(const std::string& path, const std::string& stream) {
+// The spooled job into the job file, whole or not at all; its size.
+uint64_t WriteJobFile(const std::string& path, const SpoolerJob& job) {
     try {
-        vpdc::WriteFileAtomically(path, std::vector<unsigned char>(stream.begin(), stream.end()));
+        return vpdc::CopyFileAtomically(job.SpoolFile(), path);
     } catch (const vpdc::SourceError& error) {
         throw Failure(error.what());
     }
@@ -136,20 +154,18 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
 
     std::string title = command.Value("--job-name").value_or(input.name);
     std::u16string document = qd::ToUtf16(title);
-    JobDescription description = {document, 0, 0, {}, PageContents(input, devmode, title)};
-    int pages = static_cast<int>(description.pageContents.size());
-    description.pages = pages;
+    DocumentPages pages = PagesOf(input, devmode, title);
+    JobDescription description = {document, 0, pages.count, {}, std::move(pages.contents)};
     SpoolerJob job(printer, document, WindowsFolderOf(files.renderingModule));
     description.jobId = job.id();
-    std::string stream = RenderStream(*driver, devmode, description);
-    job.Write(stream);
-    std::string spooled = job.Finish();
-    WriteJobFile(*output, spooled);
-    out << "Job " << job.id() << " on \"" << command.arguments[0] << "\": " << pages
-        << (pages == 1 ? " page" : " pages") << " through "
+    RenderJob(*driver, devmode, description, job);
+    job.Finish();
+    uint64_t size = WriteJobFile(*output, job);
+    out << "Job " << job.id() << " on \"" << command.arguments[0] << "\": " << pages.count
+        << (pages.count == 1 ? " page" : " pages") << " through "
         << (kernel ? "QDRENDK.DLL" : qd::ToUtf8(WindowsFileOf(files.renderingModule)))
-        << (job.hookName().empty() ? "" : " and " + qd::ToUtf8(job.hookName())) << ", "
-        << spooled.size() << " bytes in " << *output << "\n";
+        << (job.hookName().empty() ? "" : " and " + qd::ToUtf8(job.hookName())) << ", " << size
+        << " bytes in " << *output << "\n";
 }
 
 } // namespace

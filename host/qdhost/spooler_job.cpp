@@ -4,9 +4,6 @@
 
 #include "common/function_cast.h"
 
-#include <atomic_file.h>
-#include <source_error.h>
-
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
 
@@ -18,8 +15,6 @@ namespace {
 constexpr char16_t kHookValue[] = u"SPLUserModePrinterDriver";
 
 using StartDocEntry = HANDLE(WINAPI*)(HANDLE, DWORD);
-using WriteEntry = BOOL(WINAPI*)(HANDLE, LPVOID, DWORD, LPDWORD);
-using HandleEntry = BOOL(WINAPI*)(HANDLE);
 
 // The library the printer names, when it names one: a file name of the driver folder and
 // nothing else, so the printer data cannot load a library from elsewhere.
@@ -35,19 +30,6 @@ std::u16string HookName(const HostPrinter& printer) {
         throw Failure("the printer names \"" + qd::ToUtf8(name) +
                       "\" as its spooler-side library, which is no file of its driver");
     return name;
-}
-
-// The parts of a stream: what comes before the first page, then one part per page.
-std::vector<std::pair<size_t, size_t>> StreamParts(const std::string& stream) {
-    std::vector<size_t> starts = {0};
-    for (size_t at = stream.find("\n%%Page:"); at != std::string::npos;
-         at = stream.find("\n%%Page:", at + 1))
-        starts.push_back(at + 1);
-    starts.push_back(stream.size());
-    std::vector<std::pair<size_t, size_t>> parts;
-    for (size_t i = 0; i + 1 < starts.size(); ++i)
-        parts.push_back({starts[i], starts[i + 1] - starts[i]});
-    return parts;
 }
 
 } // namespace
@@ -67,7 +49,11 @@ SpoolerJob::SpoolerJob(const HostPrinter& printer, const std::u16string& documen
     hook_ = LoadLibraryW(path.c_str());
     if (!hook_)
         Fail("cannot load " + qd::ToUtf8(path));
-    hookJob_ = HookEntry<StartDocEntry>("DrvSplStartDoc")(printer.handle(), id_);
+    auto startDoc = HookEntry<StartDocEntry>("DrvSplStartDoc");
+    entries_ = {HookEntry<HandleEntry>("DrvSplStartPage"),
+                HookEntry<decltype(Entries::write)>("DrvSplWritePrinter"),
+                HookEntry<HandleEntry>("DrvSplEndPage"), HookEntry<HandleEntry>("DrvSplEndDoc")};
+    hookJob_ = startDoc(printer.handle(), id_);
     if (!hookJob_)
         Fail(qd::ToUtf8(hookName_) + " refuses the document");
 }
@@ -99,41 +85,36 @@ void SpoolerJob::Fail(const std::string& step) {
     throw Failure(step + " (" + ErrorText(error) + ")");
 }
 
-void SpoolerJob::WritePart(const char* data, size_t size) {
+void SpoolerJob::StartPage() {
+    if (hookJob_ && !entries_.startPage(hookJob_))
+        Fail(qd::ToUtf8(hookName_) + " refuses a page");
+}
+
+void SpoolerJob::Write(std::string_view bytes) {
+    DWORD size = static_cast<DWORD>(bytes.size());
+    auto data = const_cast<char*>(bytes.data());
     DWORD written = 0;
-    BOOL done =
-        hookJob_ ? HookEntry<WriteEntry>("DrvSplWritePrinter")(hookJob_, const_cast<char*>(data),
-                                                               static_cast<DWORD>(size), &written)
-                 : WritePrinter(printer_.handle(), const_cast<char*>(data),
-                                static_cast<DWORD>(size), &written);
+    BOOL done = hookJob_ ? entries_.write(hookJob_, data, size, &written)
+                         : WritePrinter(printer_.handle(), data, size, &written);
     if (!done || written != size)
         Fail("cannot write the job to the spooler");
 }
 
-void SpoolerJob::Write(const std::string& stream) {
-    std::vector<std::pair<size_t, size_t>> parts = StreamParts(stream);
-    WritePart(stream.data(), parts.front().second);
-    for (size_t i = 1; i < parts.size(); ++i) {
-        if (hookJob_ && !HookEntry<HandleEntry>("DrvSplStartPage")(hookJob_))
-            Fail(qd::ToUtf8(hookName_) + " refuses a page");
-        WritePart(stream.data() + parts[i].first, parts[i].second);
-        if (hookJob_ && !HookEntry<HandleEntry>("DrvSplEndPage")(hookJob_))
-            Fail(qd::ToUtf8(hookName_) + " refuses the end of a page");
-    }
+void SpoolerJob::EndPage() {
+    if (hookJob_ && !entries_.endPage(hookJob_))
+        Fail(qd::ToUtf8(hookName_) + " refuses the end of a page");
 }
 
-std::string SpoolerJob::Finish() {
-    if (hookJob_ && !HookEntry<HandleEntry>("DrvSplEndDoc")(hookJob_))
+void SpoolerJob::Finish() {
+    if (hookJob_ && !entries_.endDoc(hookJob_))
         Fail(qd::ToUtf8(hookName_) + " refuses the end of the document");
     if (!EndDocPrinter(printer_.handle()))
         Fail("the spooler cannot end the job");
     finished_ = true;
-    try {
-        std::vector<unsigned char> bytes = vpdc::ReadWholeFile(qd::JobSpoolFile(id_));
-        return std::string(bytes.begin(), bytes.end());
-    } catch (const vpdc::SourceError& error) {
-        throw Failure(std::string("cannot read the spooled job ") + error.what());
-    }
+}
+
+std::string SpoolerJob::SpoolFile() const {
+    return qd::JobSpoolFile(id_);
 }
 
 } // namespace qdhost

@@ -5,14 +5,17 @@
 
 #include "host_printer.h"
 
+#include <ps_job.h>
+
 #include <string>
 
 namespace qdhost {
 
-class SpoolerJob {
+class SpoolerJob final : public JobSpool {
 public:
     // Starts the document on the printer and, when the printer names a spooler-side library
-    // in its driver folder, its document start; throws when either fails.
+    // in its driver folder, its document start; throws when either fails or the library
+    // lacks an entry of the document's steps.
     SpoolerJob(const HostPrinter& printer, const std::u16string& document,
                const std::u16string& driverFolder);
     // A job that was not finished is aborted: the spooler deletes it.
@@ -24,22 +27,34 @@ public:
     // The library that took the job's start, or "" when the printer names none.
     const std::u16string& hookName() const { return hookName_; }
 
-    // Writes the stream: the part before the first page, then each page (a part that begins
-    // with a "%%Page:" line) between a page start and a page end.
-    void Write(const std::string& stream);
-    // Ends the document and answers the bytes the spooler holds for the job.
-    std::string Finish();
+    // The job's bytes as the driver hands them, through the spooler-side library when there
+    // is one; each throws when the library or the spooler refuses.
+    void StartPage() override;
+    void Write(std::string_view bytes) override;
+    void EndPage() override;
+    // Ends the document; the bytes the spooler holds for the job are then in SpoolFile().
+    void Finish();
+    std::string SpoolFile() const;
 
 private:
     template <typename Function> Function HookEntry(const char* name);
-    void WritePart(const char* data, size_t size);
     void Fail(const std::string& step);
+
+    // The library's entries for the document's steps.
+    using HandleEntry = BOOL(WINAPI*)(HANDLE);
+    struct Entries {
+        HandleEntry startPage = nullptr;
+        BOOL(WINAPI* write)(HANDLE, LPVOID, DWORD, LPDWORD) = nullptr;
+        HandleEntry endPage = nullptr;
+        HandleEntry endDoc = nullptr;
+    };
 
     const HostPrinter& printer_;
     DWORD id_ = 0;
     std::u16string hookName_;
     HMODULE hook_ = nullptr;
     HANDLE hookJob_ = nullptr;
+    Entries entries_;
     bool finished_ = false;
 };
 

@@ -240,6 +240,23 @@ TEST_F(PrintTest, PlainTextIsLaidOutOnThePaper) {
     EXPECT_NE(Render().find("Rendered 3 pages"), std::string::npos);
 }
 
+TEST_F(PrintTest, SamplePagesSayWhichPageOfHowManyTheyAre) {
+    PrintedJob printed = Print({"--pages", "3", "--job-name", "Q(1) \\ \u00E9\u20AC"});
+    const std::string& postscript = printed.job.postscript;
+    EXPECT_NE(postscript.find("%%Pages: 3\n"), std::string::npos);
+    for (int page = 1; page <= 3; ++page) {
+        std::string number = std::to_string(page);
+        size_t start = postscript.find("%%Page: " + number + " " + number + "\n");
+        ASSERT_NE(start, std::string::npos) << "page " << page;
+        std::string content =
+            postscript.substr(start, postscript.find("%%Page:", start + 1) - start);
+        std::string title = "(Q\\(1\\) \\\\ \\351? - page " + number + " of 3) dup";
+        EXPECT_NE(content.find("(Page " + number + ") dup"), std::string::npos) << content;
+        EXPECT_NE(content.find(title), std::string::npos) << content;
+    }
+    EXPECT_NE(Render().find("Rendered 3 pages"), std::string::npos);
+}
+
 struct Mistake {
     const char* name;
     std::vector<std::string> command; // {} stands for the root's file name

@@ -88,11 +88,17 @@ protected:
         Public().dmOrientation = c.orientation;
     }
 
+    std::vector<std::string> Marked(int pages) const {
+        std::vector<std::string> contents;
+        for (int page = 1; page <= pages; ++page)
+            contents.push_back(MarkedPage(page, qdhost::PageSizeOf(devmode)));
+        return contents;
+    }
+
     qdhost::JobDescription MarkedPages(int pages) const {
         qdhost::JobDescription job;
         job.pages = pages;
-        for (int page = 1; page <= pages; ++page)
-            job.pageContents.push_back(MarkedPage(page, qdhost::PageSizeOf(devmode)));
+        job.pageContents = qdhost::ListedPages(Marked(pages));
         return job;
     }
 
@@ -137,9 +143,11 @@ TEST_P(SheetLayoutTest, AResetToLandscapeTurnsThePagesAfterIt) {
     std::string landscapePage = MarkedPage(2, qdhost::PageSizeOf(devmode));
     qdhost::DevModeBuffer turned = devmode;
     SetUpCase(kHalfSize);
-    qdhost::JobDescription job = MarkedPages(1);
+    std::vector<std::string> contents = Marked(1);
+    contents.push_back(landscapePage);
+    qdhost::JobDescription job;
     job.pages = 2;
-    job.pageContents.push_back(landscapePage);
+    job.pageContents = qdhost::ListedPages(contents);
     job.resets[2] = turned;
     std::vector<GreySheet> sheets = RenderGrey(Print(job).stream, 36);
     ASSERT_EQ(sheets.size(), 2u);

@@ -222,7 +222,7 @@ TEST_P(WatermarkTest, LandscapeAndRotated) {
     // A blank page: what is marked is the stamp, about the centre of the A4 sheet (the
     // turned text's own box puts it a few points off).
     qdhost::JobDescription blank;
-    blank.pageContents = {""};
+    blank.pageContents = qdhost::ListedPages({""});
     DeviceReport report = Render(Print(blank).stream);
     EXPECT_TRUE(report.Clean()) << report.log;
     ASSERT_EQ(report.boxes.size(), 1u);

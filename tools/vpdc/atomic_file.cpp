@@ -7,8 +7,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
-#include <iterator>
 #include <unistd.h>
 
 namespace vpdc {
@@ -27,9 +28,23 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
-} // namespace
+// Copies everything from one open file to the other in the kernel.
+bool CopyAll(int from, int to, uint64_t& copied) {
+    for (;;) {
+        ssize_t sent = sendfile(to, from, nullptr, 1 << 30);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0)
+            return false;
+        if (sent == 0)
+            return true;
+        copied += static_cast<uint64_t>(sent);
+    }
+}
 
-void WriteFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes) {
+// Fills a temporary file beside the target, then renames it over the target; the
+// temporary file is gone whenever filling or renaming fails.
+void ReplaceAtomically(const std::string& path, const std::function<bool(int fd)>& fill) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0)
@@ -38,8 +53,7 @@ void WriteFileAtomically(const std::string& path, const std::vector<unsigned cha
     // The temporary file is private to its creator; the result gets the usual permissions.
     mode_t mask = umask(0);
     umask(mask);
-    bool ok =
-        fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    bool ok = fchmod(fd, 0666 & ~mask) == 0 && fill(fd) && fsync(fd) == 0;
     int saved = errno;
     ok = close(fd) == 0 && ok;
     if (ok && rename(temp.c_str(), path.c_str()) == 0)
@@ -49,12 +63,35 @@ void WriteFileAtomically(const std::string& path, const std::vector<unsigned cha
     throw SourceError(path, "", std::string("cannot write: ") + strerror(saved));
 }
 
+} // namespace
+
+void WriteFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes) {
+    ReplaceAtomically(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+}
+
+uint64_t CopyFileAtomically(const std::string& source, const std::string& path) {
+    int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        throw SourceError(source, "", std::string("cannot open: ") + strerror(errno));
+    uint64_t copied = 0;
+    try {
+        ReplaceAtomically(path, [&](int to) { return CopyAll(from, to, copied); });
+    } catch (const SourceError&) {
+        close(from);
+        throw;
+    }
+    close(from);
+    return copied;
+}
+
 std::vector<unsigned char> ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw SourceError(path, "", "cannot open");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk), in.gcount() > 0)
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
     if (in.bad())
         throw SourceError(path, "", "cannot read");
     return bytes;

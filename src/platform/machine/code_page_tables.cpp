@@ -1,15 +1,14 @@
-// Builds the conversion tables of a code page with iconv: each single byte, each lead and
-// trail byte pair and each character of the Basic Multilingual Plane is converted once.
+// Builds the conversion tables of a code page with iconv: each single byte and each lead and
+// trail byte pair is converted when the table is built, each character of the Basic
+// Multilingual Plane once, when it is first encoded.
 #include "code_page_tables.h"
 
-#include <iconv.h>
-
 #include <map>
-#include <memory>
-#include <mutex>
 
 namespace qd::machine {
 namespace {
+
+constexpr uint32_t kKnown = 0x10000;
 
 struct LeadRanges {
     UINT codePage;
@@ -28,6 +27,22 @@ constexpr UINT kSingleByte[] = {437,  737,  775,  850,  852,  855,  857,  860,
                                 861,  862,  863,  865,  866,  869,  874,  1250,
                                 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
+bool IsOpen(iconv_t handle) {
+    return handle != reinterpret_cast<iconv_t>(-1);
+}
+
+// Converts the whole input; the output, or "" when any of it does not convert.
+std::string Convert(iconv_t handle, const char* in, size_t size) {
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    char out[16];
+    char* inPtr = const_cast<char*>(in);
+    char* outPtr = out;
+    size_t inLeft = size, outLeft = sizeof out;
+    if (iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
+        return "";
+    return std::string(out, outPtr);
+}
+
 class Converter {
 public:
     Converter(const std::string& to, const std::string& from)
@@ -38,20 +53,8 @@ public:
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
-    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts the whole input; the output, or "" when any of it does not convert.
-    std::string Run(const char* in, size_t size) {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        char out[16];
-        char* inPtr = const_cast<char*>(in);
-        char* outPtr = out;
-        size_t inLeft = size, outLeft = sizeof out;
-        if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
-            inLeft != 0)
-            return "";
-        return std::string(out, outPtr);
-    }
+    bool ok() const { return IsOpen(handle_); }
+    std::string Run(const char* in, size_t size) { return Convert(handle_, in, size); }
 
 private:
     iconv_t handle_;
@@ -94,16 +97,41 @@ char16_t CodePageTable::Decode(BYTE lead, BYTE trail) const {
     return pairs_.empty() ? 0 : pairs_[lead << 8 | trail];
 }
 
+CodePageTable::~CodePageTable() {
+    if (IsOpen(encoder_))
+        iconv_close(encoder_);
+}
+
 bool CodePageTable::Encode(char16_t c, uint16_t& bytes) const {
-    bytes = encoded_[c];
+    uint32_t entry = encoded_[c].load(std::memory_order_relaxed);
+    if (!(entry & kKnown)) {
+        entry = kKnown | Lookup(c, static_cast<uint16_t>(entry));
+        encoded_[c].store(entry, std::memory_order_relaxed);
+    }
+    bytes = static_cast<uint16_t>(entry);
     return c == 0 || bytes != 0;
+}
+
+// The bytes iconv gives a character; the byte that decodes to it when iconv gives none.
+uint16_t CodePageTable::Lookup(char16_t c, uint16_t decoded) const {
+    char unit[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    std::string out;
+    {
+        std::lock_guard guard(encoderLock_);
+        out = Convert(encoder_, unit, 2);
+    }
+    if (out.size() == 1)
+        return static_cast<BYTE>(out[0]);
+    if (out.size() == 2)
+        return static_cast<uint16_t>(static_cast<BYTE>(out[0]) << 8 | static_cast<BYTE>(out[1]));
+    return decoded;
 }
 
 bool CodePageTable::Build(UINT codePage) {
     std::string name = "CP" + std::to_string(codePage);
     Converter decoder("UTF-16LE", name);
-    Converter encoder(name, "UTF-16LE");
-    if (!decoder.ok() || !encoder.ok())
+    encoder_ = iconv_open(name.c_str(), "UTF-16LE");
+    if (!decoder.ok() || !IsOpen(encoder_))
         return false;
     id = codePage;
     info.DefaultChar[0] = '?';
@@ -112,7 +140,7 @@ bool CodePageTable::Build(UINT codePage) {
     if (lead)
         std::copy(std::begin(lead->ranges), std::end(lead->ranges), info.LeadByte);
     unicodeDefault = codePage == 932 ? u'\u30FB' : u'?';
-    encoded_.assign(0x10000, 0);
+    encoded_ = std::make_unique<std::atomic<uint32_t>[]>(0x10000);
     if (lead)
         pairs_.assign(0x10000, 0);
     for (int b = 0; b < 256; ++b) {
@@ -127,19 +155,14 @@ bool CodePageTable::Build(UINT codePage) {
         // Bytes the code page leaves undefined decode to the character of the same number.
         char16_t c = DecodeWith(decoder, &byte, 1);
         single_[b] = b != 0 && c == 0 ? static_cast<char16_t>(b) : c;
-        encoded_[single_[b]] = static_cast<uint16_t>(b);
+        encoded_[single_[b]] = static_cast<uint32_t>(b);
     }
-    for (uint32_t c = 0x80; c < 0x10000; ++c) {
-        if (c >= 0xD800 && c < 0xE000)
-            continue;
-        char unit[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
-        std::string out = encoder.Run(unit, 2);
-        if (out.size() == 1)
-            encoded_[c] = static_cast<BYTE>(out[0]);
-        else if (out.size() == 2)
-            encoded_[c] =
-                static_cast<uint16_t>(static_cast<BYTE>(out[0]) << 8 | static_cast<BYTE>(out[1]));
-    }
+    // Below 0x80 and among the surrogates the byte that decodes to a character is its
+    // encoding; every other character is settled by the encoder when first encoded.
+    for (uint32_t c = 0; c < 0x80; ++c)
+        encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
+    for (uint32_t c = 0xD800; c < 0xE000; ++c)
+        encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
     return true;
 }
 

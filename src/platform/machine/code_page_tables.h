@@ -1,11 +1,17 @@
-// Conversion tables of the ANSI and OEM code pages, built once per code page from glibc's
-// iconv, so every conversion is a table lookup with Windows' treatment of bytes and
-// characters the code page lacks.
+// Conversion tables of the ANSI and OEM code pages, built from glibc's iconv, so every
+// conversion is a table lookup with Windows' treatment of bytes and characters the code page
+// lacks. The bytes of each character are looked up the first time it is encoded, so that a
+// program that converts a few texts does not pay for the whole Basic Multilingual Plane.
 #pragma once
 
 #include <windows.h>
 
+#include <iconv.h>
+
 #include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,11 @@ namespace qd::machine {
 
 class CodePageTable {
 public:
+    CodePageTable() = default;
+    ~CodePageTable();
+    CodePageTable(const CodePageTable&) = delete;
+    CodePageTable& operator=(const CodePageTable&) = delete;
+
     UINT id = 0;
     CPINFO info = {};               // maximum character size, default character, lead-byte ranges
     char16_t unicodeDefault = u'?'; // what undecodable bytes become
@@ -29,9 +40,15 @@ public:
     bool Build(UINT codePage);
 
 private:
+    uint16_t Lookup(char16_t c, uint16_t decoded) const;
+
     std::array<char16_t, 256> single_ = {};
-    std::vector<char16_t> pairs_;   // (lead << 8 | trail) -> character, for double-byte pages
-    std::vector<uint16_t> encoded_; // character -> bytes, 0 where the page lacks it
+    std::vector<char16_t> pairs_; // (lead << 8 | trail) -> character, for double-byte pages
+    // Character -> bytes (0 where the page lacks it) with kKnown once settled; until then the
+    // single byte that decodes to the character, if any.
+    std::unique_ptr<std::atomic<uint32_t>[]> encoded_;
+    iconv_t encoder_ = reinterpret_cast<iconv_t>(-1);
+    mutable std::mutex encoderLock_;
 };
 
 // The table of a code page (CP_ACP, CP_OEMCP and CP_THREAD_ACP resolved), or null when the

@@ -16,18 +16,20 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of dir whose name equals name without regard to case, or name itself.
-std::string MatchEntry(const std::string& dir, const std::string& name) {
+// The entry of dir whose name equals name without regard to case, in `name`; false, with
+// name as it was, when dir has none.
+bool MatchEntry(const std::string& dir, std::string& name) {
     if (Exists(dir + "/" + name))
-        return name;
+        return true;
     DIR* d = opendir(dir.empty() ? "/" : dir.c_str());
     if (!d)
-        return name;
+        return false;
     std::u16string wanted = ToUtf16(name);
-    std::string found = name;
+    bool found = false;
     while (dirent* entry = readdir(d)) {
         if (EqualNoCase(ToUtf16(entry->d_name), wanted)) {
-            found = entry->d_name;
+            name = entry->d_name;
+            found = true;
             break;
         }
     }
@@ -99,10 +101,8 @@ std::string HostPathFromWindows(std::u16string_view path) {
     bool existing = true;
     for (auto& part : SplitComponents(rest)) {
         std::string name = ToUtf8(part);
-        if (existing) {
-            name = MatchEntry(current, name);
-            existing = Exists(current + "/" + name);
-        }
+        if (existing)
+            existing = MatchEntry(current, name);
         current += "/" + name;
     }
     return current.empty() ? "/" : current;

@@ -1,5 +1,6 @@
 // Jobs: a document started on a printer handle is a job whose bytes go to its spool file
-// (C:\WINDOWS\System32\spool\PRINTERS\nnnnn.SPL), where the host reads them. Ending the
+// (C:\WINDOWS\System32\spool\PRINTERS\nnnnn.SPL), where the host reads them. The bytes are
+// gathered into large writes, so the file holds them all once the document ends. Ending the
 // document completes the job (and copies it to the output file the document named);
 // aborting it deletes the job and its file. Jobs live in memory until the process state is
 // reset; their spool files stay, and new job ids continue after the highest file.
@@ -23,6 +24,9 @@ using namespace qd::spooler;
 
 namespace {
 
+// The bytes a job gathers before they go to its spool file in one write.
+constexpr size_t kSpoolBuffer = 64 * 1024;
+
 struct Job {
     DWORD id = 0;
     std::u16string printer;
@@ -41,6 +45,7 @@ struct Job {
     DWORD size = 0;
     SYSTEMTIME submitted = {};
     HANDLE spool = INVALID_HANDLE_VALUE; // open while the document is
+    std::string pending;                 // written, not yet in the spool file
 };
 
 struct Jobs {
@@ -74,6 +79,30 @@ DWORD HighestSpooledId() {
     }
     closedir(dir);
     return highest;
+}
+
+// Writes the bytes a job gathered into its spool file; false with the last error set when
+// the file does not take them all.
+bool FlushSpool(Job& job) {
+    DWORD done = 0;
+    DWORD size = static_cast<DWORD>(job.pending.size());
+    BOOL ok = WriteFile(job.spool, job.pending.data(), size, &done, nullptr);
+    job.pending.clear();
+    return ok && done == size;
+}
+
+// Takes bytes written to a job: gathered, or straight into the spool file when they fill a
+// write of their own. The count taken; 0 with the last error set when the file refuses.
+DWORD Spool(Job& job, const char* bytes, DWORD size) {
+    if (job.pending.size() + size > kSpoolBuffer && !FlushSpool(job))
+        return 0;
+    if (size < kSpoolBuffer) {
+        job.pending.append(bytes, size);
+        return size;
+    }
+    DWORD done = 0;
+    WriteFile(job.spool, bytes, size, &done, nullptr);
+    return done;
 }
 
 DWORD NextJobId() {
@@ -192,19 +221,27 @@ size_t JobInfoSize(DWORD level) {
 
 namespace qd::spooler {
 
-void EndDocument(PrinterHandle& handle) {
+bool EndDocument(PrinterHandle& handle) {
     auto it = AllJobs().byId.find(handle.job);
     handle.job = 0;
     if (it == AllJobs().byId.end())
-        return;
+        return true;
     Job& job = it->second;
+    bool spooled = FlushSpool(job);
+    DWORD error = GetLastError();
     CloseHandle(job.spool);
     job.spool = INVALID_HANDLE_VALUE;
     job.status = JOB_STATUS_PRINTED;
     job.pagesPrinted = job.totalPages;
+    if (!spooled) {
+        job.status |= JOB_STATUS_ERROR;
+        SetLastError(error);
+        return false;
+    }
     if (!job.outputFile.empty() &&
         !CopyFileW(SpoolFileOf(job.id).c_str(), job.outputFile.c_str(), FALSE))
         job.status |= JOB_STATUS_ERROR;
+    return true;
 }
 
 DWORD JobCount(std::u16string_view printer) {
@@ -246,12 +283,13 @@ BOOL WINAPI WritePrinter(HANDLE printer, LPVOID buffer, DWORD size, LPDWORD writ
     Job* job = OpenJob(printer);
     if (!job)
         return FALSE;
-    DWORD done = 0;
-    BOOL ok = WriteFile(job->spool, buffer, size, &done, nullptr);
+    if (!buffer && size)
+        return Fail(ERROR_INVALID_PARAMETER);
+    DWORD done = Spool(*job, static_cast<const char*>(buffer), size);
     job->size += done;
     if (written)
         *written = done;
-    return ok;
+    return done == size;
 }
 
 BOOL WINAPI EndPagePrinter(HANDLE printer) {
@@ -264,8 +302,7 @@ BOOL WINAPI EndDocPrinter(HANDLE printer) {
     PrinterHandle* handle = nullptr;
     if (!OpenJob(printer, &handle))
         return FALSE;
-    EndDocument(*handle);
-    return TRUE;
+    return EndDocument(*handle);
 }
 
 BOOL WINAPI AbortPrinter(HANDLE printer) {

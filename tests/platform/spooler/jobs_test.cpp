@@ -1,10 +1,44 @@
-// Jobs: a document's bytes in its spool file, the pages counted, GetJobW's answers while
-// and after spooling, aborting, and job ids that go on after a restart.
+// Jobs: a document's bytes in its spool file, whatever the sizes of its writes, the pages
+// counted, GetJobW's answers while and after spooling, a spool file that refuses bytes,
+// aborting, and job ids that go on after a restart.
 #include "spooler_fixture.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace qdtest;
 
 namespace {
+
+// Bytes that tell each write and each position apart.
+std::string Pattern(size_t size, size_t seed) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 31 + seed * 7) & 0xFF);
+    return bytes;
+}
+
+// Files of this process grow no larger than a limit while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = {limit, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_ = {};
+    void (*previous_)(int) = nullptr;
+};
 
 class JobsTest : public SpoolerTest {
 protected:
@@ -64,6 +98,65 @@ TEST_F(JobsTest, ADocumentsBytesReachItsSpoolFile) {
     EXPECT_EQ(one.Status, DWORD(JOB_STATUS_PRINTED));
     EXPECT_EQ(one.PagesPrinted, 2u);
     EXPECT_EQ(std::u16string(one.pUserName), u"alice");
+}
+
+struct WritesCase {
+    const char* name;
+    std::vector<size_t> sizes;
+    bool closed; // the document ends by closing the handle instead of EndDocPrinter
+};
+
+TEST_F(JobsTest, WritesOfEverySizeReachTheSpoolFileWholeAndInOrder) {
+    const WritesCase cases[] = {
+        {"many small writes", std::vector<size_t>(3000, 37), false},
+        {"a large write between small ones", {10, 200000, 10}, false},
+        {"writes around the gathered size", {65535, 1, 65536, 65537, 0, 3}, false},
+        {"small writes, the handle closed", {100, 70000, 5}, true},
+    };
+    for (const WritesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HANDLE printer = Open(PRINTER_ACCESS_USE);
+        DWORD id = Start(printer, u"sizes");
+        ASSERT_NE(id, 0u);
+        std::string expected;
+        for (size_t i = 0; i < c.sizes.size(); ++i) {
+            std::string bytes = Pattern(c.sizes[i], i);
+            ASSERT_TRUE(Write(printer, bytes)) << "write " << i;
+            expected += bytes;
+        }
+        std::vector<BYTE> spooling = Job(printer, id, 2);
+        ASSERT_FALSE(spooling.empty());
+        EXPECT_EQ(reinterpret_cast<JOB_INFO_2W*>(spooling.data())->Size, expected.size());
+        if (c.closed) {
+            ASSERT_TRUE(ClosePrinter(printer));
+            opened.pop_back();
+        } else {
+            ASSERT_TRUE(EndDocPrinter(printer));
+        }
+        EXPECT_TRUE(ReadHostFile(qd::JobSpoolFile(id)) == expected) << "the spool file differs";
+    }
+}
+
+TEST_F(JobsTest, ASpoolFileThatRefusesBytesFailsTheWriteOrTheEnd) {
+    HANDLE printer = Open(PRINTER_ACCESS_USE);
+    FileSizeLimit limit(100000);
+    DWORD id = Start(printer, u"gathered");
+    ASSERT_NE(id, 0u);
+    for (int i = 0; i < 120; ++i)
+        ASSERT_TRUE(Write(printer, Pattern(1000, i))) << "write " << i;
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(EndDocPrinter(printer)) << "the last bytes never reached the file";
+    EXPECT_NE(GetLastError(), DWORD(ERROR_SUCCESS));
+    std::vector<BYTE> ended = Job(printer, id, 1);
+    ASSERT_FALSE(ended.empty());
+    EXPECT_TRUE(reinterpret_cast<JOB_INFO_1W*>(ended.data())->Status & JOB_STATUS_ERROR);
+
+    ASSERT_NE(Start(printer, u"direct"), 0u);
+    std::string large = Pattern(200000, 1);
+    DWORD written = 0;
+    EXPECT_FALSE(WritePrinter(printer, large.data(), static_cast<DWORD>(large.size()), &written));
+    EXPECT_LT(written, large.size());
+    ASSERT_TRUE(AbortPrinter(printer));
 }
 
 TEST_F(JobsTest, CallsOutOfOrderAreRefused) {
