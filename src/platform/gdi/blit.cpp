@@ -46,6 +46,9 @@ public:
         }
     }
 
+    // Whether values pass unchanged: same format on both sides.
+    bool Identity() const { return kind_ == Kind::Same; }
+
     uint32_t operator()(uint32_t value) {
         switch (kind_) {
         case Kind::Same:
@@ -125,6 +128,73 @@ bool SampleSource(const Bitmap& bitmap, int x0, int x1, int y0, int y1, int mode
     return true;
 }
 
+// Where a blit reads and writes, extents positive and the mirrored axes noted.
+struct Placement {
+    Extent to;
+    Extent from;
+    bool mirrorX = false;
+    bool mirrorY = false;
+};
+
+// The source offset that target offset i of an unstretched axis of that length reads.
+int SourceOffset(int i, int length, bool mirror) {
+    return mirror ? length - 1 - i : i;
+}
+
+// The part [first, last) of the visible part of an unstretched axis whose source offsets lie
+// inside the source bitmap: target offset i reads sourcePosition + i, or counted from the end
+// when mirrored.
+std::pair<int, int> InsideSource(int visibleFirst, int visibleLast, int targetPosition, int length,
+                                 int sourcePosition, int sourceLength, bool mirror) {
+    int64_t first =
+        mirror ? int64_t(sourcePosition) + length - sourceLength : -int64_t(sourcePosition);
+    int64_t last = first + sourceLength;
+    first = std::max<int64_t>(visibleFirst, targetPosition + first);
+    last = std::min<int64_t>(visibleLast, targetPosition + last);
+    return {int(first), int(std::max(first, last))};
+}
+
+// A 32-bit pixel's colour bits, and a pixel written as Bitmap::Put writes it (top byte 0).
+uint32_t Load32(const BYTE* p) {
+    return p[0] | (p[1] << 8) | (uint32_t(p[2]) << 16);
+}
+void Store32(BYTE* p, uint32_t value) {
+    p[0] = BYTE(value);
+    p[1] = BYTE(value >> 8);
+    p[2] = BYTE(value >> 16);
+    p[3] = 0;
+}
+
+// A copy whose source and target have the same size: each target pixel reads the one
+// source pixel at its offset, and pixels whose source lies outside the source bitmap stay.
+// Between 32-bit bitmaps without conversion the rows are read and written directly, to the
+// same values as Get and Put give.
+void CopyUnstretched(Bitmap& out, const RECT& visible, const Placement& at, const Bitmap& source,
+                     Converter& convert, const Ink& ink, BYTE index) {
+    auto [top, bottom] = InsideSource(visible.top, visible.bottom, at.to.y, at.to.height, at.from.y,
+                                      source.height, at.mirrorY);
+    auto [left, right] = InsideSource(visible.left, visible.right, at.to.x, at.to.width, at.from.x,
+                                      source.width, at.mirrorX);
+    bool direct = out.bpp == 32 && source.bpp == 32 && convert.Identity();
+    uint32_t mask = out.ValueMask();
+    for (int y = top; y < bottom; ++y) {
+        int sy = at.from.y + SourceOffset(y - at.to.y, at.to.height, at.mirrorY);
+        BYTE* outRow = out.Row(y);
+        const BYTE* sourceRow = source.Row(sy);
+        for (int x = left; x < right; ++x) {
+            int sx = at.from.x + SourceOffset(x - at.to.x, at.to.width, at.mirrorX);
+            if (direct) {
+                BYTE* pixel = outRow + 4 * size_t(x);
+                uint32_t s = Load32(sourceRow + 4 * size_t(sx));
+                Store32(pixel, ApplyRop(index, ink.At(x, y), s, Load32(pixel)));
+                continue;
+            }
+            uint32_t s = convert(source.Get(sx, sy));
+            out.Put(x, y, ApplyRop(index, ink.At(x, y), s, out.Get(x, y)) & mask);
+        }
+    }
+}
+
 } // namespace
 
 Extent DeviceExtent(const Mapping& mapping, int x, int y, int width, int height) {
@@ -142,12 +212,12 @@ void Blit(const Canvas& canvas, const Extent& target, const BlitSource* source, 
           BYTE index, int stretchMode) {
     if (!canvas.Valid())
         return;
-    Extent to = target, from = source ? source->area : Extent{};
-    bool mirrorX = false, mirrorY = false;
-    Normalize(to.x, to.width, mirrorX);
-    Normalize(to.y, to.height, mirrorY);
-    Normalize(from.x, from.width, mirrorX);
-    Normalize(from.y, from.height, mirrorY);
+    Placement at{target, source ? source->area : Extent{}};
+    Extent &to = at.to, &from = at.from;
+    Normalize(to.x, to.width, at.mirrorX);
+    Normalize(to.y, to.height, at.mirrorY);
+    Normalize(from.x, from.width, at.mirrorX);
+    Normalize(from.y, from.height, at.mirrorY);
     bool withSource = source && source->bitmap && UsesSource(index);
     if (to.width == 0 || to.height == 0 || (withSource && (from.width == 0 || from.height == 0)))
         return;
@@ -159,13 +229,17 @@ void Blit(const Canvas& canvas, const Extent& target, const BlitSource* source, 
     std::optional<Converter> convert;
     if (withSource)
         convert.emplace(canvas, *source);
+    if (withSource && to.width == from.width && to.height == from.height) {
+        CopyUnstretched(out, visible, at, *source->bitmap, *convert, ink, index);
+        return;
+    }
     for (int y = visible.top; y < visible.bottom; ++y) {
-        auto rows = withSource ? SourceRun(y - to.y, to.height, from.height, mirrorY)
+        auto rows = withSource ? SourceRun(y - to.y, to.height, from.height, at.mirrorY)
                                : std::pair<int, int>{0, 0};
         for (int x = visible.left; x < visible.right; ++x) {
             uint32_t s = 0;
             if (withSource) {
-                auto cols = SourceRun(x - to.x, to.width, from.width, mirrorX);
+                auto cols = SourceRun(x - to.x, to.width, from.width, at.mirrorX);
                 if (!SampleSource(*source->bitmap, from.x + cols.first, from.x + cols.second,
                                   from.y + rows.first, from.y + rows.second, stretchMode, *convert,
                                   canvas, s))
