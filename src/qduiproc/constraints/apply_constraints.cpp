@@ -6,7 +6,6 @@
 #include "feature_lookup.h"
 #include "feature_states.h"
 #include "hint_areas.h"
-#include "hint_helpers.h"
 #include "rule_evaluation.h"
 #include "status_hints.h"
 
@@ -77,9 +76,9 @@ void SweepRule(const ConstraintCheck& check, ConstraintWork& work, const Constra
     }
 }
 
-void ShowHintAreas(const ConstraintCheck& check) {
+void ShowHintAreas(const ConstraintCheck& check, const PageControls& controls) {
     for (size_t i = 0; HintAreas[i].control; ++i) {
-        if (!ControlExists(check.page, HintAreas[i].control))
+        if (!controls.Has(HintAreas[i].control))
             continue;
         ShowHintIcon(check.page, HintAreas[i].control, nullptr);
         AddHintTooltip(check.page, check.tooltip, HintAreas[i].text, i);
@@ -104,13 +103,14 @@ uint32_t ApplyConstraints(const ConstraintCheck& check, int displayMessages, boo
         !AskToApply(check, work.noticeText))
         return kConstraintDeclined;
     CommitAutoChanges(check, work);
-    ComputeDisabledFeatures(check);
+    work.controls.Read(check.page);
+    ComputeDisabledFeatures(check, work.controls);
     ClearPageHintFlags();
     bool result = false;
     for (const ConstraintRule& rule : SweptRules())
         SweepRule(check, work, rule, &result);
-    BuildHintTooltips(check);
-    ShowHintAreas(check);
+    BuildHintTooltips(check, work.controls);
+    ShowHintAreas(check, work.controls);
     RedrawPage(check.page);
     return kConstraintDone;
 }

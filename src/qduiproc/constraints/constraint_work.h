@@ -1,7 +1,9 @@
 // The work state of one ApplyConstraints call: a flag per rule for the automatic changes it
-// has prepared, the conflict marks of this pass (a slot per rule), and the texts of the
-// conflict message and the change notice.
+// has prepared, the conflict marks of this pass (a slot per rule), the texts of the conflict
+// message and the change notice, and the controls that stand on the page.
 #pragma once
+
+#include "page_controls.h"
 
 #include <windows.h>
 
@@ -22,6 +24,7 @@ struct ConstraintWork {
     std::unique_ptr<ConflictSlot[]> slots;
     WCHAR conflictText[kCheckTextChars];
     WCHAR noticeText[kCheckTextChars];
+    PageControls controls;
 
     // FALSE when the state for that many rules cannot be allocated.
     bool Allocate(size_t ruleCount);
