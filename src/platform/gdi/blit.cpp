@@ -4,6 +4,8 @@
 #include "raster_op.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -154,45 +156,89 @@ std::pair<int, int> InsideSource(int visibleFirst, int visibleLast, int targetPo
     return {int(first), int(std::max(first, last))};
 }
 
-// A 32-bit pixel's colour bits, and a pixel written as Bitmap::Put writes it (top byte 0).
+// A 32-bit pixel's colour bits (blue, green and red bytes), and a pixel written as
+// Bitmap::Put writes it: the colour bytes, then 0.
 uint32_t Load32(const BYTE* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t value;
+        std::memcpy(&value, p, sizeof value);
+        return value & 0xFFFFFF;
+    }
     return p[0] | (p[1] << 8) | (uint32_t(p[2]) << 16);
 }
 void Store32(BYTE* p, uint32_t value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        value &= 0xFFFFFF;
+        std::memcpy(p, &value, sizeof value);
+        return;
+    }
     p[0] = BYTE(value);
     p[1] = BYTE(value >> 8);
     p[2] = BYTE(value >> 16);
     p[3] = 0;
 }
 
+// The target pixels of an unstretched copy whose source pixels lie inside the source.
+struct CopyArea {
+    int top, bottom, left, right;
+};
+
+int SourceRow(int y, const Placement& at) {
+    return at.from.y + SourceOffset(y - at.to.y, at.to.height, at.mirrorY);
+}
+
+int SourceColumn(int x, const Placement& at) {
+    return at.from.x + SourceOffset(x - at.to.x, at.to.width, at.mirrorX);
+}
+
+// A copy between 32-bit bitmaps without conversion, reading and writing the rows directly to
+// the values Get and Put give. kIndex fixes a common operation, so that it is chosen once for
+// the copy instead of at every pixel; -1 takes the operation from index.
+template <int kIndex>
+void CopyRows32(Bitmap& out, const Bitmap& source, const CopyArea& area, const Placement& at,
+                const Ink& ink, BYTE index) {
+    BYTE rop = kIndex < 0 ? index : BYTE(kIndex);
+    for (int y = area.top; y < area.bottom; ++y) {
+        BYTE* outRow = out.Row(y);
+        const BYTE* sourceRow = source.Row(SourceRow(y, at));
+        for (int x = area.left; x < area.right; ++x) {
+            BYTE* pixel = outRow + 4 * size_t(x);
+            uint32_t s = Load32(sourceRow + 4 * size_t(SourceColumn(x, at)));
+            Store32(pixel, ApplyRop(rop, ink.At(x, y), s, Load32(pixel)));
+        }
+    }
+}
+
+void CopyDirect(Bitmap& out, const Bitmap& source, const CopyArea& area, const Placement& at,
+                const Ink& ink, BYTE index) {
+    switch (index) {
+    case RopIndex(SRCAND):
+        return CopyRows32<RopIndex(SRCAND)>(out, source, area, at, ink, index);
+    case RopIndex(SRCINVERT):
+        return CopyRows32<RopIndex(SRCINVERT)>(out, source, area, at, ink, index);
+    case RopIndex(SRCCOPY):
+        return CopyRows32<RopIndex(SRCCOPY)>(out, source, area, at, ink, index);
+    }
+    CopyRows32<-1>(out, source, area, at, ink, index);
+}
+
 // A copy whose source and target have the same size: each target pixel reads the one
 // source pixel at its offset, and pixels whose source lies outside the source bitmap stay.
-// Between 32-bit bitmaps without conversion the rows are read and written directly, to the
-// same values as Get and Put give.
 void CopyUnstretched(Bitmap& out, const RECT& visible, const Placement& at, const Bitmap& source,
                      Converter& convert, const Ink& ink, BYTE index) {
     auto [top, bottom] = InsideSource(visible.top, visible.bottom, at.to.y, at.to.height, at.from.y,
                                       source.height, at.mirrorY);
     auto [left, right] = InsideSource(visible.left, visible.right, at.to.x, at.to.width, at.from.x,
                                       source.width, at.mirrorX);
-    bool direct = out.bpp == 32 && source.bpp == 32 && convert.Identity();
+    CopyArea area{top, bottom, left, right};
+    if (out.bpp == 32 && source.bpp == 32 && convert.Identity())
+        return CopyDirect(out, source, area, at, ink, index);
     uint32_t mask = out.ValueMask();
-    for (int y = top; y < bottom; ++y) {
-        int sy = at.from.y + SourceOffset(y - at.to.y, at.to.height, at.mirrorY);
-        BYTE* outRow = out.Row(y);
-        const BYTE* sourceRow = source.Row(sy);
+    for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
-            int sx = at.from.x + SourceOffset(x - at.to.x, at.to.width, at.mirrorX);
-            if (direct) {
-                BYTE* pixel = outRow + 4 * size_t(x);
-                uint32_t s = Load32(sourceRow + 4 * size_t(sx));
-                Store32(pixel, ApplyRop(index, ink.At(x, y), s, Load32(pixel)));
-                continue;
-            }
-            uint32_t s = convert(source.Get(sx, sy));
+            uint32_t s = convert(source.Get(SourceColumn(x, at), SourceRow(y, at)));
             out.Put(x, y, ApplyRop(index, ink.At(x, y), s, out.Get(x, y)) & mask);
         }
-    }
 }
 
 } // namespace
