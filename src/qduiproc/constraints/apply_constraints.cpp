@@ -51,8 +51,8 @@ bool SweepActions(const ConstraintCheck& check, const ConstraintRule& rule, bool
 
 void SweepRule(const ConstraintCheck& check, ConstraintWork& work, const ConstraintRule& rule,
                bool* result) {
-    FeatureRow* row = TargetRow(rule);
-    RuleOption option = row ? ResolveRuleOption(rule.targetOption.option, *row) : RuleOption{};
+    FeatureRow* row = TargetRow(check, rule);
+    RuleOption option = TargetOption(check, rule);
     bool targetKnown = row && option.listed;
     bool hasStatus = false;
     auto enable = [&] {
@@ -92,10 +92,12 @@ bool AskToApply(const ConstraintCheck& check, const WCHAR* notice) {
 
 } // namespace
 
-uint32_t ApplyConstraints(const ConstraintCheck& check, int displayMessages, bool interactive) {
+uint32_t ApplyConstraints(const ConstraintCheck& request, int displayMessages, bool interactive) {
     ConstraintWork work;
     if (!work.Allocate(AllRules().size()))
         return kConstraintDone;
+    ConstraintCheck check = request;
+    check.lookups = &work.lookups;
     if (interactive && FindConflicts(check, work.conflictText, kCheckTextChars) &&
         ReportConflicts(check, work.conflictText) == kConflictReported)
         return kConstraintConflict;

@@ -14,8 +14,9 @@ struct RowEffects {
 };
 
 // The row of a rule's target when its own control stands on the page.
-FeatureRow* TargetOnPage(const PageControls& controls, const ConstraintRule& rule) {
-    FeatureRow* row = TargetRow(rule);
+FeatureRow* TargetOnPage(const ConstraintCheck& check, const PageControls& controls,
+                         const ConstraintRule& rule) {
+    FeatureRow* row = TargetRow(check, rule);
     return row && controls.Has(row->controls[0]) ? row : nullptr;
 }
 
@@ -57,7 +58,7 @@ void ComputeDisabledFeatures(const ConstraintCheck& check, const PageControls& c
             int32_t code = rule.actions[i].code;
             FeatureRow* row = nullptr;
             if (code == qd::kActionDisable || code == qd::kActionTooltip)
-                row = TargetOnPage(controls, rule);
+                row = TargetOnPage(check, controls, rule);
             if (!row)
                 continue;
             RowEffects& effect = effects[row - FeatureTable];
@@ -101,7 +102,7 @@ void BuildHintTooltips(const ConstraintCheck& check, const PageControls& control
             const qd::ConstraintAction& action = rule.actions[i];
             const FeatureRow* row = nullptr;
             if (action.code == qd::kActionTooltip && MessageText(kToolTipMessages, action.argument))
-                row = TargetOnPage(controls, rule);
+                row = TargetOnPage(check, controls, rule);
             if (!row || !row->hintControl || !CauseHolds(check, rule))
                 continue;
             for (HintArea* entry = HintAreas; entry->control; ++entry)
