@@ -2,6 +2,7 @@
 
 #include "feature_lookup.h"
 
+#include <functional>
 #include <new>
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 // The slot of an element of an array of `count`, or nullptr for one outside it.
 template <typename T>
 KeywordPlace* SlotOf(const T* element, const T* array, KeywordPlace* slots, size_t count) {
-    if (!array || element < array || element >= array + count)
+    std::less<const T*> before;
+    if (!array || before(element, array) || !before(element, array + count))
         return nullptr;
     return &slots[element - array];
 }
