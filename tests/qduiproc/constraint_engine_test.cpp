@@ -254,6 +254,29 @@ TEST_F(ConstraintEngineTest, HintToolsAreAddedOnceAndUpdated) {
     EXPECT_FALSE(Hint(IDC_DOUBLE_SIDES_MARK).visible);
 }
 
+// Only the page's own child windows stand on it: a mark of the same identifier inside
+// another control of the page gets no tool and is left where it is.
+TEST_F(ConstraintEngineTest, MarksInsideOtherControlsAreNotThePages) {
+    LoadRules(kNoDuplexUnit);
+    options.OpDuplex = 0;
+    OpenPage();
+    DestroyWindow(GetDlgItem(page, IDC_DOUBLE_SIDES_MARK));
+    HWND box = CreateWindowExW(0, u"STATIC", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, page,
+                               nullptr, nullptr, nullptr);
+    HWND inner = CreateWindowExW(0, u"STATIC", nullptr, WS_CHILD | WS_VISIBLE, 5, 5, 20, 20, box,
+                                 reinterpret_cast<HMENU>(IDC_DOUBLE_SIDES_MARK), nullptr, nullptr);
+    size_t marks = 0;
+    for (const HintArea* entry = HintAreas; entry->control; ++entry)
+        marks += GetDlgItem(page, entry->control) != nullptr;
+    EXPECT_EQ(PagePass(101), kConstraintDone);
+    EXPECT_EQ(ToolCount(), static_cast<LRESULT>(marks));
+    RECT rect;
+    GetWindowRect(inner, &rect);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, 5);
+    EXPECT_EQ(rect.right, 25);
+}
+
 TEST_F(ConstraintEngineTest, TheHintMarkIsDrawnFromThePictureLibrary) {
     HMODULE images = LoadLibraryW(qd::WindowsPathFromHost(DriverDir() + "/QDIMAGES.DLL").c_str());
     ASSERT_NE(images, nullptr);

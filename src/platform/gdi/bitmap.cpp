@@ -130,6 +130,20 @@ std::shared_ptr<Bitmap> NewBitmapLike(const Bitmap& model, int width, int height
     return bitmap;
 }
 
+std::shared_ptr<Bitmap> CopyBitmap(const Bitmap& from) {
+    auto bitmap = NewBitmapLike(from, from.width, from.height);
+    if (!bitmap)
+        return nullptr;
+    bitmap->topDown = from.topDown;
+    bitmap->dibSection = from.dibSection;
+    bitmap->dib = from.dib;
+    bitmap->resourceId = from.resourceId;
+    size_t rowBytes = std::min(from.stride, bitmap->stride);
+    for (int y = 0; y < from.height; ++y)
+        std::memcpy(bitmap->Row(y), from.Row(y), rowBytes);
+    return bitmap;
+}
+
 bool ResizeBitmap(Bitmap& bitmap, int width, int height, uint32_t fill) {
     auto resized = NewBitmapLike(bitmap, width, height);
     if (!resized)

@@ -53,6 +53,9 @@ std::shared_ptr<Bitmap> NewBitmap(int width, int height, int bpp, bool topDown =
 std::shared_ptr<Bitmap> NewScreenBitmap(int width, int height);
 // A bitmap in the same format as another (colour table included).
 std::shared_ptr<Bitmap> NewBitmapLike(const Bitmap& model, int width, int height);
+// A bitmap of its own with the format and pixels of another, selected nowhere and without a
+// handle.
+std::shared_ptr<Bitmap> CopyBitmap(const Bitmap& from);
 // Changes the size keeping the pixels that still fit; new pixels get the value fill.
 bool ResizeBitmap(Bitmap& bitmap, int width, int height, uint32_t fill);
 void FillBitmap(Bitmap& bitmap, uint32_t value);

@@ -2,8 +2,10 @@
 #include "blit.h"
 #include "images.h"
 #include "raster_op.h"
+#include "screen.h"
 
 #include <qd/platform.h>
+#include <qd/resource_forms.h>
 
 #include <cstring>
 #include <fstream>
@@ -43,38 +45,82 @@ std::string ReadImageFile(LPCWSTR name) {
     return bytes;
 }
 
-HBITMAP LoadBitmapImage(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags) {
-    std::string bytes =
-        (flags & LR_LOADFROMFILE) ? ReadImageFile(name) : ResourceBytes(module, name, RT_BITMAP);
-    if (bytes.empty())
-        return nullptr;
+// A bitmap of the bytes of a .bmp file or of a packed DIB resource, as BitmapFromDib makes it.
+std::shared_ptr<Bitmap> DecodeBitmap(const BYTE* data, size_t size, bool file, int width,
+                                     int height, UINT flags) {
     DibFormat format;
     const BYTE* bits = nullptr;
-    auto* data = reinterpret_cast<const BYTE*>(bytes.data());
-    bool read = (flags & LR_LOADFROMFILE) ? ReadBmpFile(data, bytes.size(), format, bits)
-                                          : ReadPackedDib(data, bytes.size(), format, bits);
+    bool read =
+        file ? ReadBmpFile(data, size, format, bits) : ReadPackedDib(data, size, format, bits);
     if (!read) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
     }
-    auto bitmap = BitmapFromDib(format, bits, width, height, flags);
-    if (!bitmap)
+    return BitmapFromDib(format, bits, width, height, flags);
+}
+
+HBITMAP LoadFileBitmap(LPCWSTR name, int width, int height, UINT flags) {
+    std::string bytes = ReadImageFile(name);
+    if (bytes.empty())
         return nullptr;
-    if (!(flags & LR_LOADFROMFILE) && IS_INTRESOURCE(name))
+    auto bitmap = DecodeBitmap(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), true,
+                               width, height, flags);
+    return bitmap ? Publish<HBITMAP>(bitmap) : nullptr;
+}
+
+// What the decoding of a resource bitmap depends on besides its bytes: the size asked for and
+// the flags that choose the format (width and height are below 2^31).
+uint64_t DecodingKey(int width, int height, UINT flags) {
+    uint64_t format = ((flags & LR_CREATEDIBSECTION) ? 1 : 0) | ((flags & LR_MONOCHROME) ? 2 : 0);
+    return format << 62 | uint64_t(width) << 31 | uint64_t(height);
+}
+
+// The resource's pixels decoded for the size and flags. A module's bitmap is decoded once for
+// each and kept with the module; on a palette screen the pixels follow the system palette as
+// it stands, so they are decoded anew each time.
+std::shared_ptr<const Bitmap> DecodedResource(HINSTANCE module, HRSRC found, int width, int height,
+                                              UINT flags) {
+    bool keep = ScreenBits() == 32;
+    uint64_t key = DecodingKey(width, height, flags);
+    if (auto kept = keep ? ResourceForm(found, key) : nullptr)
+        return std::static_pointer_cast<const Bitmap>(kept);
+    std::span<const BYTE> bytes = ResourceData(module, found);
+    if (bytes.empty())
+        return nullptr;
+    std::shared_ptr<const Bitmap> decoded =
+        DecodeBitmap(bytes.data(), bytes.size(), false, width, height, flags);
+    if (decoded && keep)
+        KeepResourceForm(found, key, decoded);
+    return decoded;
+}
+
+// Every load gets a bitmap of its own, as each LoadBitmap call does on Windows.
+HBITMAP LoadResourceBitmap(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags) {
+    HRSRC found = FindResourceW(module, name, RT_BITMAP);
+    auto decoded = found ? DecodedResource(module, found, width, height, flags) : nullptr;
+    if (!decoded)
+        return nullptr;
+    auto bitmap = CopyBitmap(*decoded);
+    if (IS_INTRESOURCE(name))
         bitmap->resourceId = LOWORD(reinterpret_cast<ULONG_PTR>(name));
     return Publish<HBITMAP>(bitmap);
 }
 
 } // namespace
 
+std::span<const BYTE> ResourceData(HINSTANCE module, HRSRC found) {
+    HGLOBAL data = LoadResource(module, found);
+    const void* bytes = data ? LockResource(data) : nullptr;
+    DWORD size = SizeofResource(module, found);
+    if (!bytes || size == 0)
+        return {};
+    return std::span<const BYTE>(static_cast<const BYTE*>(bytes), size);
+}
+
 std::string ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type) {
     HRSRC found = FindResourceW(module, name, type);
-    HGLOBAL data = found ? LoadResource(module, found) : nullptr;
-    const void* bytes = data ? LockResource(data) : nullptr;
-    DWORD size = found ? SizeofResource(module, found) : 0;
-    if (!bytes || size == 0)
-        return "";
-    return std::string(static_cast<const char*>(bytes), size);
+    std::span<const BYTE> bytes = found ? ResourceData(module, found) : std::span<const BYTE>{};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::shared_ptr<Bitmap> BitmapFromDib(const DibFormat& format, const BYTE* bits, int width,
@@ -124,7 +170,9 @@ HANDLE WINAPI LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width,
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    return LoadBitmapImage(instance, name, width, height, flags);
+    if (flags & LR_LOADFROMFILE)
+        return LoadFileBitmap(name, width, height, flags);
+    return LoadResourceBitmap(instance, name, width, height, flags);
 }
 
 HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name) {

@@ -4,12 +4,16 @@
 #include "dib.h"
 #include "drawing_objects.h"
 
+#include <span>
 #include <string>
 
 namespace qd::gdi {
 
 // The bytes of a resource of a module, or empty (with the loader's last error).
 std::string ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type);
+// The bytes of a resource that FindResourceW found, in the module's image; empty when it has
+// none.
+std::span<const BYTE> ResourceData(HINSTANCE module, HRSRC found);
 // A bitmap of the pixels of a DIB: a DIB section of its format with LR_CREATEDIBSECTION, a
 // monochrome bitmap for black-and-white DIBs or with LR_MONOCHROME, else a bitmap in the
 // screen's format; stretched to width x height when those are not zero.

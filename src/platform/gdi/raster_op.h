@@ -24,6 +24,19 @@ constexpr bool UsesPattern(BYTE index) {
 BYTE RopFromRop2(int rop2);
 
 inline uint32_t ApplyRop(BYTE index, uint32_t p, uint32_t s, uint32_t d) {
+    // The operations that copy, mask and paint pictures, in closed form.
+    switch (index) {
+    case 0x88: // SRCAND
+        return s & d;
+    case 0x66: // SRCINVERT
+        return s ^ d;
+    case 0xCC: // SRCCOPY
+        return s;
+    case 0xEE: // SRCPAINT
+        return s | d;
+    case 0xF0: // PATCOPY
+        return p;
+    }
     uint32_t result = 0;
     for (int term = 0; term < 8; ++term) {
         if (!(index & (1 << term)))

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@ struct ResourceEntry {
     WORD language = 0;
     const BYTE* data = nullptr;
     DWORD size = 0;
+    // What platform libraries made of the resource to use again, by their keys.
+    std::map<uint64_t, std::shared_ptr<const void>> forms;
 };
 
 struct Module {

@@ -144,11 +144,10 @@ HWND WINAPI GetDlgItem(HWND dialog, int id) {
     Window* parent = Find(dialog);
     if (!parent)
         return nullptr;
-    for (HWND child : parent->children)
-        if (Window* w = Find(child); w && static_cast<int>(w->id) == id)
-            return child;
-    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
-    return nullptr;
+    HWND child = ChildWithId(*parent, id);
+    if (!child)
+        SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
+    return child;
 }
 
 int WINAPI GetDlgCtrlID(HWND window) {

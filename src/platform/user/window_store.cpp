@@ -22,13 +22,16 @@ Table& Windows() {
     return table;
 }
 
-std::shared_ptr<Window>* Slot(HWND handle) {
-    auto& slots = Windows().slots;
+std::shared_ptr<Window>* SlotIn(std::vector<std::shared_ptr<Window>>& slots, HWND handle) {
     uintptr_t value = reinterpret_cast<uintptr_t>(handle);
     if (value < kFirstHandle || (value - kFirstHandle) % kHandleStep)
         return nullptr;
     size_t index = (value - kFirstHandle) / kHandleStep;
     return index < slots.size() && slots[index] ? &slots[index] : nullptr;
+}
+
+std::shared_ptr<Window>* Slot(HWND handle) {
+    return SlotIn(Windows().slots, handle);
 }
 
 } // namespace
@@ -40,6 +43,16 @@ Window* Find(HWND handle) {
         return nullptr;
     }
     return slot->get();
+}
+
+HWND ChildWithId(const Window& parent, int id) {
+    auto& slots = Windows().slots;
+    for (HWND child : parent.children) {
+        std::shared_ptr<Window>* slot = SlotIn(slots, child);
+        if (slot && static_cast<int>((*slot)->id) == id)
+            return child;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Window> Hold(HWND handle) {

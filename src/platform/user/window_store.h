@@ -65,6 +65,9 @@ struct Window {
 // that names none. A window may be destroyed by any message sent: look it up again after
 // sending one.
 Window* Find(HWND handle);
+// The first child of the window, in creation order, whose identifier's low 32 bits are id;
+// null for none.
+HWND ChildWithId(const Window& parent, int id);
 // Keeps a window's storage alive across calls that may destroy it.
 std::shared_ptr<Window> Hold(HWND handle);
 // Adds a window to the table under a fresh handle.

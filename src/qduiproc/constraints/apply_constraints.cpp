@@ -6,7 +6,6 @@
 #include "feature_lookup.h"
 #include "feature_states.h"
 #include "hint_areas.h"
-#include "hint_helpers.h"
 #include "rule_evaluation.h"
 #include "status_hints.h"
 
@@ -52,8 +51,8 @@ bool SweepActions(const ConstraintCheck& check, const ConstraintRule& rule, bool
 
 void SweepRule(const ConstraintCheck& check, ConstraintWork& work, const ConstraintRule& rule,
                bool* result) {
-    FeatureRow* row = TargetRow(rule);
-    RuleOption option = row ? ResolveRuleOption(rule.targetOption.option, *row) : RuleOption{};
+    FeatureRow* row = TargetRow(check, rule);
+    RuleOption option = TargetOption(check, rule);
     bool targetKnown = row && option.listed;
     bool hasStatus = false;
     auto enable = [&] {
@@ -77,9 +76,9 @@ void SweepRule(const ConstraintCheck& check, ConstraintWork& work, const Constra
     }
 }
 
-void ShowHintAreas(const ConstraintCheck& check) {
+void ShowHintAreas(const ConstraintCheck& check, const PageControls& controls) {
     for (size_t i = 0; HintAreas[i].control; ++i) {
-        if (!ControlExists(check.page, HintAreas[i].control))
+        if (!controls.Has(HintAreas[i].control))
             continue;
         ShowHintIcon(check.page, HintAreas[i].control, nullptr);
         AddHintTooltip(check.page, check.tooltip, HintAreas[i].text, i);
@@ -93,10 +92,12 @@ bool AskToApply(const ConstraintCheck& check, const WCHAR* notice) {
 
 } // namespace
 
-uint32_t ApplyConstraints(const ConstraintCheck& check, int displayMessages, bool interactive) {
+uint32_t ApplyConstraints(const ConstraintCheck& request, int displayMessages, bool interactive) {
     ConstraintWork work;
     if (!work.Allocate(AllRules().size()))
         return kConstraintDone;
+    ConstraintCheck check = request;
+    check.lookups = &work.lookups;
     if (interactive && FindConflicts(check, work.conflictText, kCheckTextChars) &&
         ReportConflicts(check, work.conflictText) == kConflictReported)
         return kConstraintConflict;
@@ -104,13 +105,14 @@ uint32_t ApplyConstraints(const ConstraintCheck& check, int displayMessages, boo
         !AskToApply(check, work.noticeText))
         return kConstraintDeclined;
     CommitAutoChanges(check, work);
-    ComputeDisabledFeatures(check);
+    work.controls.Read(check.page);
+    ComputeDisabledFeatures(check, work.controls);
     ClearPageHintFlags();
     bool result = false;
     for (const ConstraintRule& rule : SweptRules())
         SweepRule(check, work, rule, &result);
-    BuildHintTooltips(check);
-    ShowHintAreas(check);
+    BuildHintTooltips(check, work.controls);
+    ShowHintAreas(check, work.controls);
     RedrawPage(check.page);
     return kConstraintDone;
 }

@@ -16,7 +16,7 @@ size_t RuleIndex(const ConstraintRule& rule) {
 BOOL ChangedValue(const ConstraintCheck& check, const ConstraintRule& rule, const FeatureRow& row,
                   int32_t* value) {
     const BYTE* field = GetFeatureSetting(row, check.binding);
-    RuleOption option = ResolveRuleOption(rule.targetOption.option, row);
+    RuleOption option = TargetOption(check, rule);
     *value = option.value;
     return field && option.valued && *value != LoadFeatureValue(field, row);
 }
@@ -84,7 +84,7 @@ bool CollectAutoChanges(const ConstraintCheck& check, ConstraintWork& work, int 
     MessageCollection notices(kChangeMessages, work.noticeText, kCheckTextChars);
     for (const ConstraintRule& rule : SweptRules()) {
         bool holds = false;
-        FeatureRow* row = TargetRow(rule);
+        FeatureRow* row = TargetRow(check, rule);
         if (rule.kind != qd::kRuleAutoChange || !row ||
             EvaluateRule(check, rule, rule.conditionCount, interactive, &holds) != kRuleEvaluated)
             continue;
@@ -101,9 +101,8 @@ bool CollectAutoChanges(const ConstraintCheck& check, ConstraintWork& work, int 
 
 void CommitAutoChanges(const ConstraintCheck& check, ConstraintWork& work) {
     for (const ConstraintRule& rule : SweptRules()) {
-        FeatureRow* row = TargetRow(rule);
-        if (rule.kind != qd::kRuleAutoChange || !row ||
-            !ResolveRuleOption(rule.targetOption.option, *row).listed)
+        FeatureRow* row = TargetRow(check, rule);
+        if (rule.kind != qd::kRuleAutoChange || !row || !TargetOption(check, rule).listed)
             continue;
         CommitPendingValue(check, rule, *row, &work.applied[RuleIndex(rule)]);
     }

@@ -56,10 +56,10 @@ uint32_t ReportConflict(const ConstraintCheck& check, const FeatureRow& row, int
 
 uint32_t ReportConflicts(const ConstraintCheck& check, const WCHAR* text) {
     for (const ConstraintRule& rule : AllRules()) {
-        const FeatureRow* row = TargetRow(rule);
+        const FeatureRow* row = TargetRow(check, rule);
         if (!row)
             continue;
-        int32_t option = OptionIndexFromKeyword(rule.targetOption.option, *row);
+        int32_t option = TargetPlace(check, rule).option;
         if (option == kOptionNotListed || option == kOptionEmpty)
             continue;
         if (ReportConflict(check, *row, option, text) == kConflictReported)

@@ -24,7 +24,27 @@ std::span<const ConstraintRule> SweptRules() {
     return rules.first(count);
 }
 
-FeatureRow* TargetRow(const ConstraintRule& rule) {
-    uint32_t row = FindFeatureByKeyword(rule.targetFeature.feature);
+KeywordPlace ConditionPlace(const ConstraintCheck& check,
+                            const qd::ConstraintCondition& condition) {
+    if (check.lookups)
+        return check.lookups->Condition(condition);
+    return FindKeywordPlace(condition.feature, condition.option);
+}
+
+KeywordPlace TargetPlace(const ConstraintCheck& check, const ConstraintRule& rule) {
+    if (check.lookups)
+        return check.lookups->Target(rule);
+    return FindKeywordPlace(rule.targetFeature.feature, rule.targetOption.option);
+}
+
+FeatureRow* TargetRow(const ConstraintCheck& check, const ConstraintRule& rule) {
+    uint32_t row = TargetPlace(check, rule).row;
     return row == kNoFeatureRow ? nullptr : &FeatureTable[row];
+}
+
+RuleOption TargetOption(const ConstraintCheck& check, const ConstraintRule& rule) {
+    KeywordPlace place = TargetPlace(check, rule);
+    if (place.row == kNoFeatureRow)
+        return RuleOption{};
+    return ResolveRuleOption(rule.targetOption.option, FeatureTable[place.row], place.option);
 }

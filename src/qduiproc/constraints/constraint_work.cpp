@@ -6,7 +6,7 @@ bool ConstraintWork::Allocate(size_t ruleCount) {
     size_t room = ruleCount ? ruleCount : 1;
     applied.reset(new (std::nothrow) int32_t[room]());
     slots.reset(new (std::nothrow) ConflictSlot[room]);
-    if (!applied || !slots)
+    if (!applied || !slots || !lookups.Allocate())
         return false;
     for (size_t i = 0; i < room; ++i)
         slots[i] = ConflictSlot{-1, -1, false};

@@ -1,7 +1,11 @@
 // The work state of one ApplyConstraints call: a flag per rule for the automatic changes it
-// has prepared, the conflict marks of this pass (a slot per rule), and the texts of the
-// conflict message and the change notice.
+// has prepared, the conflict marks of this pass (a slot per rule), the texts of the conflict
+// message and the change notice, the controls that stand on the page, and the places of the
+// rules' keywords.
 #pragma once
+
+#include "page_controls.h"
+#include "rule_lookups.h"
 
 #include <windows.h>
 
@@ -22,6 +26,8 @@ struct ConstraintWork {
     std::unique_ptr<ConflictSlot[]> slots;
     WCHAR conflictText[kCheckTextChars];
     WCHAR noticeText[kCheckTextChars];
+    PageControls controls;
+    RuleLookups lookups;
 
     // FALSE when the state for that many rules cannot be allocated.
     bool Allocate(size_t ruleCount);

@@ -77,12 +77,12 @@ int32_t OptionIdFromIndex(const FeatureRow& row, int32_t index) {
     return value;
 }
 
-RuleOption ResolveRuleOption(const char16_t (&option)[qd::kRuleKeywordChars],
-                             const FeatureRow& row) {
+RuleOption ResolveRuleOption(const char16_t (&option)[qd::kRuleKeywordChars], const FeatureRow& row,
+                             int32_t index) {
     RuleOption resolved{};
     bool number = row.controlKind == qd::FeatureControl::NumberEdit;
     resolved.empty = RuleKeywordEmpty(option);
-    resolved.index = OptionIndexFromKeyword(option, row);
+    resolved.index = index;
     resolved.listed = number || resolved.index != kOptionNotListed;
     resolved.value = OptionIdFromIndex(row, resolved.index);
     resolved.valued =

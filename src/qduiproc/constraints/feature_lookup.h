@@ -29,7 +29,8 @@ int32_t OptionIndexFromKeyword(const char16_t (&option)[qd::kRuleKeywordChars],
 // outside the option list or the option table lacks its keyword.
 int32_t OptionIdFromIndex(const FeatureRow& row, int32_t index);
 
-// A rule's option keyword for a row. A number edit takes any number, so only the lookups of
+// A rule's option keyword for a row, whose place in the row's option list is `index` (as
+// OptionIndexFromKeyword gives it). A number edit takes any number, so only the lookups of
 // option lists can fail.
 struct RuleOption {
     bool empty;    // the keyword is empty
@@ -38,5 +39,5 @@ struct RuleOption {
     int32_t index; // as OptionIndexFromKeyword gives it
     int32_t value; // as OptionIdFromIndex gives it
 };
-RuleOption ResolveRuleOption(const char16_t (&option)[qd::kRuleKeywordChars],
-                             const FeatureRow& row);
+RuleOption ResolveRuleOption(const char16_t (&option)[qd::kRuleKeywordChars], const FeatureRow& row,
+                             int32_t index);

@@ -14,9 +14,10 @@ struct RowEffects {
 };
 
 // The row of a rule's target when its own control stands on the page.
-FeatureRow* TargetOnPage(HWND page, const ConstraintRule& rule) {
-    FeatureRow* row = TargetRow(rule);
-    return row && ControlExists(page, row->controls[0]) ? row : nullptr;
+FeatureRow* TargetOnPage(const ConstraintCheck& check, const PageControls& controls,
+                         const ConstraintRule& rule) {
+    FeatureRow* row = TargetRow(check, rule);
+    return row && controls.Has(row->controls[0]) ? row : nullptr;
 }
 
 bool CauseHolds(const ConstraintCheck& check, const ConstraintRule& rule) {
@@ -24,9 +25,9 @@ bool CauseHolds(const ConstraintCheck& check, const ConstraintRule& rule) {
     return EvaluateRuleCause(check, rule, &holds) == kRuleEvaluated && holds;
 }
 
-void ClearHintAreas(HWND page) {
+void ClearHintAreas(const PageControls& controls) {
     for (HintArea* entry = HintAreas; entry->control; ++entry)
-        if (ControlExists(page, entry->control)) {
+        if (controls.Has(entry->control)) {
             entry->visible = 0;
             entry->text[0] = 0;
         }
@@ -47,8 +48,8 @@ void AddTooltipText(HintArea& entry, int32_t number) {
 
 } // namespace
 
-void ComputeDisabledFeatures(const ConstraintCheck& check) {
-    ClearHintAreas(check.page);
+void ComputeDisabledFeatures(const ConstraintCheck& check, const PageControls& controls) {
+    ClearHintAreas(controls);
     RowEffects effects[kFeatureRowCount];
     for (const ConstraintRule& rule : SweptRules()) {
         if (rule.kind != qd::kRuleAutoChange)
@@ -57,7 +58,7 @@ void ComputeDisabledFeatures(const ConstraintCheck& check) {
             int32_t code = rule.actions[i].code;
             FeatureRow* row = nullptr;
             if (code == qd::kActionDisable || code == qd::kActionTooltip)
-                row = TargetOnPage(check.page, rule);
+                row = TargetOnPage(check, controls, rule);
             if (!row)
                 continue;
             RowEffects& effect = effects[row - FeatureTable];
@@ -92,7 +93,7 @@ void EnableFeatureControls(HWND page, const FeatureRow& row, int32_t option) {
     }
 }
 
-void BuildHintTooltips(const ConstraintCheck& check) {
+void BuildHintTooltips(const ConstraintCheck& check, const PageControls& controls) {
     MessageNumbers added;
     for (const ConstraintRule& rule : SweptRules()) {
         if (rule.kind != qd::kRuleAutoChange)
@@ -101,7 +102,7 @@ void BuildHintTooltips(const ConstraintCheck& check) {
             const qd::ConstraintAction& action = rule.actions[i];
             const FeatureRow* row = nullptr;
             if (action.code == qd::kActionTooltip && MessageText(kToolTipMessages, action.argument))
-                row = TargetOnPage(check.page, rule);
+                row = TargetOnPage(check, controls, rule);
             if (!row || !row->hintControl || !CauseHolds(check, rule))
                 continue;
             for (HintArea* entry = HintAreas; entry->control; ++entry)

@@ -59,10 +59,6 @@ int32_t ParseRuleNumber(const char16_t (&text)[qd::kRuleKeywordChars]) {
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-BOOL ControlExists(HWND window, int32_t control) {
-    return IsWindow(GetDlgItem(window, control));
-}
-
 void SelectDuplexKeywordRow(DoubleSidesEntry* table, int32_t bindingCorner) {
     bool shortEdge = bindingCorner >= 4;
     for (DoubleSidesEntry* entry = table; entry->keyword[0]; ++entry) {

@@ -7,8 +7,9 @@
 
 namespace {
 
+// The first characters tell most rows apart without a call.
 bool SameOption(const char* rowKeyword, const char* keyword) {
-    return strncmp(rowKeyword, keyword, kKeywordBytes) == 0;
+    return rowKeyword[0] == keyword[0] && strncmp(rowKeyword, keyword, kKeywordBytes) == 0;
 }
 
 // The value of the first row with the keyword, from the row's field of that name.
@@ -35,7 +36,7 @@ BOOL FindDoubleSides(const char* keyword, int32_t* value) {
 template <typename Entry>
 BOOL FindInList(std::span<const Entry> list, const char* keyword, int32_t* value) {
     for (const Entry& entry : list)
-        if (strcmp(entry.keyword, keyword) == 0) {
+        if (entry.keyword[0] == keyword[0] && strcmp(entry.keyword, keyword) == 0) {
             *value = entry.value;
             return TRUE;
         }

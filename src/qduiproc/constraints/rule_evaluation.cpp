@@ -18,12 +18,12 @@ struct ResolvedCondition {
 };
 
 ResolvedCondition Resolve(const ConstraintCheck& check, const qd::ConstraintCondition& condition) {
-    uint32_t index = FindFeatureByKeyword(condition.feature);
-    if (index == kNoFeatureRow)
+    KeywordPlace place = ConditionPlace(check, condition);
+    if (place.row == kNoFeatureRow)
         return ResolvedCondition{kRuleUnknownKeyword, nullptr, nullptr, {}};
-    const FeatureRow& row = FeatureTable[index];
+    const FeatureRow& row = FeatureTable[place.row];
     ResolvedCondition resolved{0, &row, GetFeatureSetting(row, check.binding),
-                               ResolveRuleOption(condition.option, row)};
+                               ResolveRuleOption(condition.option, row, place.option)};
     if (!resolved.option.listed)
         resolved.failure = kRuleUnknownKeyword;
     else if (!resolved.option.empty && !resolved.option.valued)

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace gditest;
 
 namespace {
@@ -185,6 +187,104 @@ TEST_F(RasterOpsTest, StretchBltEnlargesAndMirrorsWhenTheSignsDiffer) {
     EXPECT_EQ(dest.At(0, 0), RGB(0, 0, 255));
     EXPECT_EQ(dest.At(3, 0), RGB(255, 0, 0));
 }
+
+// Copies whose source and target have the same size, mirrored or not, partly outside the
+// source or the target: each target pixel takes the one source pixel at its offset (counted
+// from the far end on a mirrored axis), and pixels without a source pixel keep their colour.
+struct CopyCase {
+    const char* name;
+    int x, y, width, height;                         // target, as StretchBlt takes it
+    int sourceX, sourceY, sourceWidth, sourceHeight; // source, the same size up to the signs
+    POINT (*sourceOf)(int x, int y);                 // the source pixel of a target pixel
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int kCopyWidth = 4, kCopyHeight = 3;
+
+bool InCopySource(POINT p) {
+    return p.x >= 0 && p.y >= 0 && p.x < kCopyWidth && p.y < kCopyHeight;
+}
+
+const CopyCase kCopyCases[] = {
+    {"Plain", 1, 1, 4, 3, 0, 0, 4, 3,
+     [](int x, int y) {
+         return POINT{x - 1, y - 1};
+     }},
+    {"MirroredByTheTarget", 5, 1, -4, 3, 0, 0, 4, 3,
+     [](int x, int y) {
+         return POINT{4 - x, y - 1};
+     }},
+    {"MirroredByTheSource", 1, 1, 4, 3, 4, 3, -4, -3,
+     [](int x, int y) {
+         return POINT{4 - x, 3 - y};
+     }},
+    {"SourcePartlyOutside", 0, 0, 4, 3, -1, 1, 4, 3,
+     [](int x, int y) {
+         return POINT{x - 1, y + 1};
+     }},
+    {"TargetPartlyOutside", 4, 3, 4, 3, 0, 0, 4, 3,
+     [](int x, int y) {
+         return POINT{x - 4, y - 3};
+     }},
+};
+
+class UnstretchedCopies : public qdtest::RootedTest,
+                          public ::testing::WithParamInterface<CopyCase> {
+protected:
+    static constexpr COLORREF kBackground = RGB(7, 7, 7);
+    static COLORREF Colour(POINT p) { return RGB(10 + 40 * p.x, 20 + 60 * p.y, 200); }
+    static bool Lit(POINT p) { return (p.x + p.y) % 2 == 1; }
+
+    // Copies the source in the DC by the case onto a 6 x 5 target, and checks every pixel
+    // against the colour the source pixel shows there.
+    void ExpectCopy(HDC source, COLORREF (*shown)(POINT)) {
+        const CopyCase& c = GetParam();
+        MemoryDc dest(6, 5, kBackground);
+        ASSERT_TRUE(StretchBlt(dest.dc(), c.x, c.y, c.width, c.height, source, c.sourceX, c.sourceY,
+                               c.sourceWidth, c.sourceHeight, SRCCOPY));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) {
+                RECT target = Normalized(c);
+                bool inTarget =
+                    x >= target.left && x < target.right && y >= target.top && y < target.bottom;
+                POINT from = c.sourceOf(x, y);
+                COLORREF expected = inTarget && InCopySource(from) ? shown(from) : kBackground;
+                ASSERT_EQ(dest.At(x, y), expected) << x << "," << y;
+            }
+    }
+
+    static RECT Normalized(const CopyCase& c) {
+        return RECT{std::min(c.x, c.x + c.width), std::min(c.y, c.y + c.height),
+                    std::max(c.x, c.x + c.width), std::max(c.y, c.y + c.height)};
+    }
+};
+
+TEST_P(UnstretchedCopies, ColourSourceGivesEachPixelFromItsPlace) {
+    MemoryDc source(kCopyWidth, kCopyHeight);
+    for (int y = 0; y < kCopyHeight; ++y)
+        for (int x = 0; x < kCopyWidth; ++x)
+            SetPixel(source.dc(), x, y, Colour(POINT{x, y}));
+    ExpectCopy(source.dc(), Colour);
+}
+
+TEST_P(UnstretchedCopies, MonochromeSourceGivesEachPixelFromItsPlace) {
+    HDC work = CreateCompatibleDC(nullptr);
+    HBITMAP mono = CreateBitmap(kCopyWidth, kCopyHeight, 1, 1, nullptr);
+    HGDIOBJ old = SelectObject(work, mono);
+    for (int y = 0; y < kCopyHeight; ++y)
+        for (int x = 0; x < kCopyWidth; ++x)
+            SetPixel(work, x, y, Lit(POINT{x, y}) ? kWhite : kBlack);
+    ExpectCopy(work, [](POINT p) { return Lit(p) ? kWhite : kBlack; });
+    SelectObject(work, old);
+    DeleteObject(mono);
+    DeleteDC(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, UnstretchedCopies, ::testing::ValuesIn(kCopyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RasterOpsTest, PatBltPaintsTheSelectedBrushAndRefusesSourceOperations) {
     MemoryDc dest(4, 4);

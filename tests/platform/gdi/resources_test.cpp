@@ -150,6 +150,69 @@ TEST_F(ResourcesTest, MaskAndImageFromResourcesDrawTransparentlyAndAreJournalled
     DeleteDC(work);
 }
 
+// A module's bitmap loaded again and again, while the module stays loaded: every load is a
+// bitmap of its own with the resource's pixels, whatever was drawn into the others, in the
+// format and size that this load asks for.
+TEST_F(ResourcesTest, EveryLoadOfAResourceBitmapIsABitmapOfItsOwn) {
+    HBITMAP first = LoadBitmapW(module, MAKEINTRESOURCEW(kImageId));
+    ASSERT_NE(first, nullptr);
+    HDC paint = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(paint, first);
+    PatBlt(paint, 0, 0, kImageWidth, kImageHeight, WHITENESS);
+    SelectObject(paint, old);
+
+    HBITMAP second = LoadBitmapW(module, MAKEINTRESOURCEW(kImageId));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    ExpectPixels(second, kImageWidth, kImageHeight, ImageColor);
+    EXPECT_EQ(qd::PixelAt(first, 0, 0), RGB(255, 255, 255));
+    EXPECT_TRUE(DeleteObject(first));
+    ExpectPixels(second, kImageWidth, kImageHeight, ImageColor);
+
+    MemoryDc target(kImageWidth, kImageHeight);
+    old = SelectObject(paint, second);
+    qd::ClearDrawJournal();
+    BitBlt(target.dc(), 0, 0, kImageWidth, kImageHeight, paint, 0, 0, SRCCOPY);
+    ASSERT_EQ(qd::DrawJournal().size(), 1u);
+    EXPECT_EQ(qd::DrawJournal()[0].sourceId, kImageId);
+    SelectObject(paint, old);
+    DeleteDC(paint);
+    DeleteObject(second);
+
+    auto big = static_cast<HBITMAP>(
+        LoadImageW(module, MAKEINTRESOURCEW(kImageId), IMAGE_BITMAP, 48, 32, 0));
+    BITMAP b{};
+    ASSERT_EQ(GetObjectW(big, sizeof b, &b), int(sizeof b));
+    EXPECT_EQ(b.bmWidth, 48);
+    EXPECT_EQ(b.bmHeight, 32);
+    DeleteObject(big);
+
+    HBITMAP plain = LoadBitmapW(module, MAKEINTRESOURCEW(kPalette8Id));
+    auto dib = static_cast<HBITMAP>(
+        LoadImageW(module, MAKEINTRESOURCEW(kPalette8Id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    GetObjectW(plain, sizeof b, &b);
+    EXPECT_EQ(b.bmBitsPixel, 32);
+    DIBSECTION section{};
+    ASSERT_EQ(GetObjectW(dib, sizeof section, &section), int(sizeof section));
+    EXPECT_EQ(section.dsBm.bmBitsPixel, 8);
+    DeleteObject(plain);
+    DeleteObject(dib);
+}
+
+// On a palette screen a resource bitmap is in the screen's format, even after loads on a
+// true-colour screen, and the other way round.
+TEST_F(ResourcesTest, ResourceBitmapsFollowTheScreensFormat) {
+    for (int bits : {32, 8, 32}) {
+        ASSERT_TRUE(qd::SetScreenBitsPerPixel(bits));
+        HBITMAP bitmap = LoadBitmapW(module, MAKEINTRESOURCEW(kImageId));
+        BITMAP b{};
+        ASSERT_EQ(GetObjectW(bitmap, sizeof b, &b), int(sizeof b));
+        EXPECT_EQ(b.bmBitsPixel, bits);
+        EXPECT_EQ(qd::PixelAt(bitmap, kOpaque.left, kOpaque.top), RGB(0, 255, 0)) << bits;
+        DeleteObject(bitmap);
+    }
+}
+
 TEST_F(ResourcesTest, IconsFromTheModuleDrawOverTheBackground) {
     auto icon = static_cast<HICON>(
         LoadImageW(module, MAKEINTRESOURCEW(kIconId), IMAGE_ICON, kIconSize, kIconSize, 0));

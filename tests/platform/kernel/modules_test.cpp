@@ -3,11 +3,13 @@
 #include <temp_root.h>
 
 #include <qd/platform.h>
+#include <qd/resource_forms.h>
 #include <windows.h>
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace qdtest;
 using ::testing::ElementsAre;
@@ -220,6 +222,29 @@ TEST_F(ResourcesTest, DataResourcesByNumberAndName) {
     EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
     EXPECT_EQ(FindResourceW(module, MAKEINTRESOURCEW(1), RT_BITMAP), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_RESOURCE_TYPE_NOT_FOUND);
+}
+
+// What platform libraries keep of a resource (the gdi library's decoded bitmaps) is found
+// under its key while the module stays loaded, and goes with the module.
+TEST_F(ResourcesTest, FormsKeptOfAResourceGoWhenTheModuleUnloads) {
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(200), RT_RCDATA);
+    ASSERT_NE(resource, nullptr);
+    auto form = std::make_shared<int>(42);
+    std::weak_ptr<int> watch = form;
+    qd::KeepResourceForm(resource, 7, std::move(form));
+    auto kept = std::static_pointer_cast<const int>(qd::ResourceForm(resource, 7));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, 42);
+    EXPECT_EQ(qd::ResourceForm(resource, 8), nullptr);
+    EXPECT_EQ(qd::ResourceForm(FindResourceW(module, u"named", RT_RCDATA), 7), nullptr);
+    kept.reset();
+
+    ASSERT_TRUE(FreeLibrary(module));
+    EXPECT_TRUE(watch.expired());
+    module = LoadLibraryW(u"C:\\Drivers\\TestMod.dll");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(qd::ResourceForm(FindResourceW(module, MAKEINTRESOURCEW(200), RT_RCDATA), 7),
+              nullptr);
 }
 
 } // namespace
