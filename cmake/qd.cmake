@@ -75,6 +75,18 @@ function(qd_add_test name)
         PROPERTIES ENVIRONMENT "QD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
 
+# qd_add_test_library(name SOURCES ... [LIBS ...])
+# Test sources that several test programs share (a fixture, or tests run against two builds of
+# the same sources), compiled once: an object library, so that each program linking it takes
+# in all its objects, as if it listed the sources itself. Its libraries pass on to those
+# programs; an object library among them passes on its headers only, its objects being linked
+# by the programs that list it.
+function(qd_add_test_library name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} OBJECT ${A_SOURCES})
+    target_link_libraries(${name} PUBLIC qd_test_support ${A_LIBS} GTest::gmock)
+endfunction()
+
 # qd_add_fuzz_target(name SOURCES ... [LIBS ...] [CORPUS seed-dir] [SECONDS n])
 # A libFuzzer target, built in the clang sanitizer build (QD_FUZZ) only, and run by CTest
 # for a bounded time (default 10 seconds) from its seed corpus.
