@@ -6,6 +6,8 @@
 #include <qd/kernel_control.h>
 #include <vpdc.h>
 
+#include <nlohmann/json.hpp>
+
 namespace qdtest {
 
 void SettingsCoreTest::SetUp() {
