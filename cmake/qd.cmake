@@ -65,6 +65,24 @@ function(qd_add_module target)
     target_link_libraries(${target} PRIVATE ${A_LIBS})
 endfunction()
 
+# The folder of the tests' state roots and other temporary files. The platform flushes every
+# state file to disk as it replaces it, and the tests write thousands; on a memory file system
+# a flush costs nothing. So the roots go to /dev/shm where it is a writable memory file system
+# that lets modules be loaded from it, and into the build folder elsewhere.
+set(QD_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
+if(IS_DIRECTORY /dev/shm)
+    execute_process(COMMAND findmnt --noheadings --output FSTYPE,OPTIONS --target /dev/shm
+        OUTPUT_VARIABLE shm_mount RESULT_VARIABLE shm_unknown ERROR_QUIET)
+    if(NOT shm_unknown AND shm_mount MATCHES "^tmpfs +([^ \n]*)")
+        set(shm_options ",${CMAKE_MATCH_1},")
+        if(shm_options MATCHES ",rw," AND NOT shm_options MATCHES ",noexec,")
+            string(SHA1 build_tag ${CMAKE_BINARY_DIR})
+            string(SUBSTRING ${build_tag} 0 12 build_tag)
+            set(QD_TEST_TMP /dev/shm/qd-test-${build_tag})
+        endif()
+    endif()
+endif()
+
 # qd_add_test(name SOURCES ... [LIBS ...])
 # A GoogleTest program; each test case becomes a CTest entry.
 function(qd_add_test name)
@@ -72,7 +90,19 @@ function(qd_add_test name)
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE qd_test_support ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QD_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+        PROPERTIES ENVIRONMENT "QD_TEST_TMP=${QD_TEST_TMP}")
+endfunction()
+
+# qd_add_test_library(name SOURCES ... [LIBS ...])
+# Test sources that several test programs share (a fixture, or tests run against two builds of
+# the same sources), compiled once: an object library, so that each program linking it takes
+# in all its objects, as if it listed the sources itself. Its libraries pass on to those
+# programs; an object library among them passes on its headers only, its objects being linked
+# by the programs that list it.
+function(qd_add_test_library name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} OBJECT ${A_SOURCES})
+    target_link_libraries(${name} PUBLIC qd_test_support ${A_LIBS} GTest::gmock)
 endfunction()
 
 # qd_add_fuzz_target(name SOURCES ... [LIBS ...] [CORPUS seed-dir] [SECONDS n])

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The main job on a fresh state folder: builds the project, installs a sample T610P printer
-# under out/state, prints a sample job through the plug-ins (2 pages on each sheet, both
-# sides, the TOP SECRET watermark, a secured job) into out/sample.prn and renders it with
-# Ghostscript into out/sample.pdf and out/sample-N.png.
+# The main job on a fresh state folder: builds the host with the plug-ins and their data files
+# (not the tests), installs a sample T610P printer under out/state, prints a sample job through
+# the plug-ins (2 pages on each sheet, both sides, the TOP SECRET watermark, a secured job)
+# into out/sample.prn and renders it with Ghostscript into out/sample.pdf and out/sample-N.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# qdhost depends on every deliverable and data file it loads from the build's driver folder.
+cmake --build build -j "$(nproc)" --target qdhost
 
 rm -rf out/state
 mkdir -p out

@@ -8,6 +8,8 @@
 
 #include <prsht.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 namespace qdtest {

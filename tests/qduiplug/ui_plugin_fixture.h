@@ -14,7 +14,7 @@
 #include <qd/platform.h>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
 #include <memory>

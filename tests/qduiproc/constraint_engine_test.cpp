@@ -12,6 +12,7 @@
 #include "settings/module_state.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <commctrl.h>
 #include <common/picture_library_ids.h>

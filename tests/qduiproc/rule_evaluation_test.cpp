@@ -7,6 +7,7 @@
 #include "constraints/rule_evaluation.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <qd/platform.h>
 
 #include <climits>

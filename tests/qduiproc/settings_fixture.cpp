@@ -5,6 +5,8 @@
 
 #include <qd/kernel_control.h>
 
+#include <nlohmann/json.hpp>
+
 namespace qdtest {
 
 void SettingsCoreTest::SetUp() {

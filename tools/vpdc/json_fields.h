@@ -1,6 +1,8 @@
 // Typed access to the fields of a JSON source, each failure told with its place.
 #pragma once
 
+#include "json_type.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <string>
 
 namespace vpdc {
-
-using Json = nlohmann::ordered_json;
 
 // Parses a source; comments (// and /* */) are allowed. Throws SourceError.
 Json ParseSource(const std::string& file, const std::string& text);

@@ -3,7 +3,7 @@
 // the reason.
 #pragma once
 
-#include "json_fields.h"
+#include "json_type.h"
 
 #include <string>
 #include <vector>

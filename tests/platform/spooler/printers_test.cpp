@@ -3,6 +3,8 @@
 // nothing.
 #include "spooler_fixture.h"
 
+#include <qd/persistence.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>

@@ -4,7 +4,6 @@
 #include <temp_root.h>
 
 #include <qd/kernel_control.h>
-#include <qd/persistence.h>
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
 #include <windows.h>

@@ -16,6 +16,7 @@
 #include <qd/user_control.h>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 

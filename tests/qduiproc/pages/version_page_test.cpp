@@ -12,6 +12,8 @@
 #include <qd/user_control.h>
 #include <version_notice.h>
 
+#include <nlohmann/json.hpp>
+
 namespace qdtest {
 namespace {
 
