@@ -1,5 +1,6 @@
 // The spooler's files: printers, drivers and forms as JSON, with texts as UTF-8, numbers as
-// numbers, the DEVMODE and printer data byte for byte in hexadecimal.
+// numbers, the DEVMODE and printer data byte for byte in hexadecimal (printer data with a
+// long run of zeros at its end counted, see named_values_json.h).
 #include "spool_records.h"
 
 #include "devmodes.h"
