@@ -129,7 +129,8 @@ void AttachResources(Module* module) {
         return;
     uint64_t size;
     std::memcpy(&size, blob, sizeof size);
-    module->resources = ParseResources(blob + 8, size);
+    module->resourceData = blob + 8;
+    module->resourceSize = size;
 }
 
 // Where a bare file name is searched: the program's folder, System32, the Windows folder,
