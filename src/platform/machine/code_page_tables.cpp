@@ -127,10 +127,14 @@ uint16_t CodePageTable::Lookup(char16_t c, uint16_t decoded) const {
     return decoded;
 }
 
+// Characters are converted one UTF-16 unit at a time, never a surrogate, so UCS-2 serves:
+// the C library converts it itself, where UTF-16 would load a converter module of its own.
+constexpr char kUnits[] = "UCS-2LE";
+
 bool CodePageTable::Build(UINT codePage) {
     std::string name = "CP" + std::to_string(codePage);
-    Converter decoder("UTF-16LE", name);
-    encoder_ = iconv_open(name.c_str(), "UTF-16LE");
+    Converter decoder(kUnits, name);
+    encoder_ = iconv_open(name.c_str(), kUnits);
     if (!decoder.ok() || !IsOpen(encoder_))
         return false;
     id = codePage;
