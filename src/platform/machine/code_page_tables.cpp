@@ -180,9 +180,10 @@ const CodePageTable* CodePageTableFor(UINT codePage) {
     if (!IsSupported(codePage))
         return nullptr;
     static std::mutex lock;
-    static std::map<UINT, std::unique_ptr<CodePageTable>> tables;
+    // Kept to the end of the process: freeing the tables at its end would only cost time.
+    static auto* tables = new std::map<UINT, std::unique_ptr<CodePageTable>>;
     std::lock_guard guard(lock);
-    auto& table = tables[codePage];
+    auto& table = (*tables)[codePage];
     if (!table) {
         auto built = std::make_unique<CodePageTable>();
         if (!built->Build(codePage))
