@@ -5,6 +5,7 @@
 
 #include "devmodes.h"
 
+#include <machine/change_json.h>
 #include <machine/named_values_json.h>
 
 #include <qd/platform.h>
@@ -124,7 +125,7 @@ bool PrinterFromSnapshot(const std::string& text, PrinterRecord& printer) {
 }
 
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
-    auto json = Json::parse(text, nullptr, false);
+    auto json = machine::ParseChangeText(text);
     std::string op;
     if (!json.is_object() || !json.contains("op") || !json["op"].is_string())
         return false;

@@ -3,10 +3,12 @@
 // torn or damaged journal tail is ignored and cut at the next write; a write the disk
 // refuses, even halfway, is reported and leaves the files as they were; compaction keeps
 // every value, its place and its first spelling; zero bytes ending a value are counted in
-// the files, not spelled out, and values spelled out in full still read; a journal is read
+// the files, not spelled out, and values spelled out in full still read; a change's text
+// reads alike whether the writers' flat form is taken apart directly or not; a journal is read
 // only after its own snapshot.
 #include "spooler_fixture.h"
 
+#include <machine/change_json.h>
 #include <machine/journal_lines.h>
 
 #include <sys/resource.h>
@@ -386,6 +388,51 @@ INSTANTIATE_TEST_SUITE_P(Stores, JournaledStoreTest,
                          [](const auto& info) {
                              return info.param == Store::kUserKey ? "UserKey" : "PrinterData";
                          });
+
+TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsIt) {
+    const std::string texts[] = {
+        // the writers' flat form, taken apart directly
+        R"({"op":"set","name":"EasySet005","type":3,"data":"","zeros":1024})",
+        R"({"op":"set","key":"Software","name":"A","type":4,"data":"01000000","written":133})",
+        R"({"op":"delete","name":"A"})",
+        R"({})",
+        R"({"":0,"n":1234567890123456789,"t":"}"})",
+        // other texts, read by the general parser
+        R"({"key":"Software\\Q","name":"caf\u00e9"})",
+        "{\"name\":\"caf\xc3\xa9\"}",
+        "{\"name\":\"\xff\"}",
+        "{\"name\":\"a\tb\"}",
+        R"({"n":18446744073709551615})",
+        R"({"n":99999999999999999999})",
+        R"({"n":-1,"x":1.5,"t":true,"z":null})",
+        R"({"n":07})",
+        R"({"a":1,"a":2})",
+        R"({"a":{"b":1},"c":[1]})",
+        R"({ "a":1})",
+        R"({"a":1 })",
+        R"({"a":1,})",
+        R"({"a":1}x)",
+        R"({"a":})",
+        R"({:1})",
+        R"({"a":1)",
+        R"({"a":"x})",
+        R"(["a"])",
+        "{",
+        "",
+    };
+    for (const std::string& text : texts) {
+        nlohmann::json general = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json read = qd::machine::ParseChangeText(text);
+        ASSERT_EQ(read.is_discarded(), general.is_discarded()) << text;
+        if (general.is_discarded())
+            continue;
+        EXPECT_EQ(read, general) << text;
+        if (!general.is_object())
+            continue;
+        for (auto& [key, value] : general.items())
+            EXPECT_EQ(read.at(key).type(), value.type()) << text << " " << key;
+    }
+}
 
 TEST_F(SpoolerTest, AJournalIsReadOnlyAfterItsOwnSnapshot) {
     HANDLE first = Open(PRINTER_ALL_ACCESS);
