@@ -1,5 +1,6 @@
 // qdhost print at scale, each job a whole qdhost process as a person runs it, timed from
 // start to exit, with the process's peak memory (its maximum resident set):
+//   BM_StartUp             qdhost --help, the start of the program and its libraries alone;
 //   BM_OnePageJob          a one-page job;
 //   BM_NupJob/N            N sample pages two to a sheet, and beside it in the same run
 //                          psnup -2 on the same N pages as a DSC file: psnup_ms and the
@@ -8,6 +9,8 @@
 //                          memory of the smallest and the largest (peak_MB_1k, peak_MB_100k)
 //                          and ratio_100k_10k, the largest job's time over the 10,000-page
 //                          job's.
+// BM_StartUp and BM_OnePageJob give beside their times true_ms, the time of a bare process
+// (true) on the same machine, below which no process starts and ends there.
 // Run it with: build/bin/print_scale_bench (QDHOST=path/to/qdhost measures another build).
 // psnup comes from the psutils package.
 #include <benchmark/benchmark.h>
@@ -54,7 +57,7 @@ ProcessRun RunProcess(const std::vector<std::string>& command) {
     rusage usage = {};
     if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
-        throw std::runtime_error(command[0] + " " + command[1] + " failed");
+        throw std::runtime_error(command[0] + " failed");
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024};
 }
@@ -74,6 +77,8 @@ public:
     }
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
+
+    ProcessRun Help() const { return RunProcess({qdhost_, "--help"}); }
 
     // qdhost print of `pages` sample pages, `nup` to a sheet.
     ProcessRun Print(int pages, int nup = 2) const {
@@ -119,14 +124,31 @@ Machine& TheMachine() {
     return machine;
 }
 
+double BareProcessSeconds() {
+    return RunProcess({"true"}).seconds;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    double bare = 0;
+    for (auto _ : state) {
+        ProcessRun run = TheMachine().Help();
+        state.SetIterationTime(run.seconds);
+        bare += BareProcessSeconds();
+    }
+    state.counters["true_ms"] = 1000 * bare / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_OnePageJob(benchmark::State& state) {
-    double peak = 0;
+    double peak = 0, bare = 0;
     for (auto _ : state) {
         ProcessRun run = TheMachine().Print(1, 1);
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMegabytes);
+        bare += BareProcessSeconds();
     }
     state.counters["peak_MB"] = peak;
+    state.counters["true_ms"] = 1000 * bare / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OnePageJob)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -43,7 +43,11 @@ bool CopyAll(int from, int to, uint64_t& copied) {
 }
 
 // Fills a temporary file beside the target, then renames it over the target; the
-// temporary file is gone whenever filling or renaming fails.
+// temporary file is gone whenever filling or renaming fails. The rename makes the file
+// whole or absent for every reader and whatever happens to the writing process; the file
+// is not flushed to the disk first, since an output that a machine's crash may lose is made
+// again by running the command again, and the flush waits for all else the file system
+// holds unwritten (milliseconds while other programs write).
 void ReplaceAtomically(const std::string& path, const std::function<bool(int fd)>& fill) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = mkstemp(temp.data());
@@ -53,7 +57,7 @@ void ReplaceAtomically(const std::string& path, const std::function<bool(int fd)
     // The temporary file is private to its creator; the result gets the usual permissions.
     mode_t mask = umask(0);
     umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0 && fill(fd) && fsync(fd) == 0;
+    bool ok = fchmod(fd, 0666 & ~mask) == 0 && fill(fd);
     int saved = errno;
     ok = close(fd) == 0 && ok;
     if (ok && rename(temp.c_str(), path.c_str()) == 0)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct Module {
     LONG refs = 0;
     bool system = false;  // a platform library standing in for a Windows one
     bool process = false; // the program itself
+    // The embedded .res data, parsed at the first look-up (ResourcesOf): a program that
+    // looks up none never walks the resources of the libraries it loads.
+    const BYTE* resourceData = nullptr;
+    size_t resourceSize = 0;
+    std::once_flag resourcesParsed;
     std::vector<ResourceEntry> resources;
 };
 
@@ -43,5 +49,7 @@ Module* ModuleFromHandle(HMODULE handle);
 
 // Parses standard .res data; entries that run past the data end the walk.
 std::vector<ResourceEntry> ParseResources(const BYTE* data, size_t size);
+// The module's resources, parsed from its embedded data at the first call.
+const std::vector<ResourceEntry>& ResourcesOf(Module& module);
 
 } // namespace qd::kernel

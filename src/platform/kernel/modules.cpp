@@ -15,8 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -44,9 +46,25 @@ std::recursive_mutex& LoaderLock() {
     return lock;
 }
 
+// A module whose last reference was freed while the program keeps freed modules mapped
+// (qd::KeepFreedModulesMapped): its entry routine has been told, but the file stays mapped
+// until the process ends, the same file is loaded again or too many wait. Unmapping a
+// library costs more than its whole load where the machine is virtual (every page it
+// touched is flushed from the TLB one by one), while the end of a process unmaps everything
+// at once. A file loaded again is unmapped first, so it starts with fresh data and its
+// initialisers run again, as Windows maps a freed library afresh.
+struct ReleasedFile {
+    std::string hostPath;
+    void* dl;
+};
+
+constexpr size_t kMostReleased = 16;
+
 struct Table {
     std::set<Module*> live;
     std::map<std::string, Module*> byHostPath;
+    bool keepFreedMapped = false;
+    std::deque<ReleasedFile> released; // oldest first
     Module process;
 };
 
@@ -60,6 +78,10 @@ Table& Modules() {
         t->process.refs = 1;
         t->process.dl = dlopen(nullptr, RTLD_NOW);
         t->live.insert(&t->process);
+        OnMachineSettingsReset([t] {
+            std::lock_guard guard(LoaderLock());
+            t->keepFreedMapped = false;
+        });
         return t;
     }();
     return *table;
@@ -129,7 +151,8 @@ void AttachResources(Module* module) {
         return;
     uint64_t size;
     std::memcpy(&size, blob, sizeof size);
-    module->resources = ParseResources(blob + 8, size);
+    module->resourceData = blob + 8;
+    module->resourceSize = size;
 }
 
 // Where a bare file name is searched: the program's folder, System32, the Windows folder,
@@ -178,6 +201,29 @@ Module* LoadSystem(const std::u16string& fileName) {
     return nullptr;
 }
 
+// Unmaps a freed module's file, or keeps it mapped for later (see ReleasedFile).
+void Release(Table& table, const std::string& hostPath, void* dl) {
+    if (!table.keepFreedMapped) {
+        dlclose(dl);
+        return;
+    }
+    table.released.push_back({hostPath, dl});
+    if (table.released.size() > kMostReleased) {
+        dlclose(table.released.front().dl);
+        table.released.pop_front();
+    }
+}
+
+// Unmaps a freed module's file before it is loaded again.
+void UnmapReleased(Table& table, const std::string& hostPath) {
+    auto same = [&](const ReleasedFile& file) { return file.hostPath == hostPath; };
+    auto it = std::find_if(table.released.begin(), table.released.end(), same);
+    if (it == table.released.end())
+        return;
+    dlclose(it->dl);
+    table.released.erase(it);
+}
+
 Module* LoadFile(const std::string& hostPath, bool callEntry) {
     auto& table = Modules();
     char real[PATH_MAX];
@@ -186,6 +232,7 @@ Module* LoadFile(const std::string& hostPath, bool callEntry) {
         ++it->second->refs;
         return it->second;
     }
+    UnmapReleased(table, key);
     void* dl = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!dl) {
         SetLastError(ERROR_BAD_EXE_FORMAT);
@@ -291,7 +338,7 @@ BOOL WINAPI FreeLibrary(HMODULE handle) {
     auto& table = Modules();
     table.live.erase(module);
     table.byHostPath.erase(module->hostPath);
-    dlclose(module->dl);
+    Release(table, module->hostPath, module->dl);
     delete module;
     return TRUE;
 }
@@ -364,6 +411,11 @@ namespace qd {
 void HideSystemExport(const std::u16string& library, const std::string& name) {
     std::lock_guard guard(kernel::LoaderLock());
     kernel::HiddenExports().insert({library, name});
+}
+
+void KeepFreedModulesMapped() {
+    std::lock_guard guard(kernel::LoaderLock());
+    kernel::Modules().keepFreedMapped = true;
 }
 
 } // namespace qd

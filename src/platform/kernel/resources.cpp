@@ -71,7 +71,7 @@ bool SameId(const ResourceId& a, const ResourceId& b) {
 
 const ResourceEntry* Find(Module* module, const ResourceId& type, const ResourceId& name,
                           WORD language, bool anyLanguage) {
-    for (auto& entry : module->resources)
+    for (auto& entry : ResourcesOf(*module))
         if (SameId(entry.type, type) && SameId(entry.name, name) &&
             (anyLanguage || entry.language == language))
             return &entry;
@@ -109,6 +109,14 @@ std::vector<ResourceEntry> ParseResources(const BYTE* data, size_t size) {
     return entries;
 }
 
+const std::vector<ResourceEntry>& ResourcesOf(Module& module) {
+    std::call_once(module.resourcesParsed, [&] {
+        if (module.resourceData)
+            module.resources = ParseResources(module.resourceData, module.resourceSize);
+    });
+    return module.resources;
+}
+
 } // namespace qd::kernel
 
 using namespace qd::kernel;
@@ -126,7 +134,7 @@ HRSRC WINAPI FindResourceExW(HMODULE handle, LPCWSTR type, LPCWSTR name, WORD la
     ResourceId typeId = IdFromArgument(type);
     ResourceId nameId = IdFromArgument(name);
     bool typeSeen = false;
-    for (auto& entry : module->resources)
+    for (auto& entry : ResourcesOf(*module))
         typeSeen = typeSeen || SameId(entry.type, typeId);
     if (!typeSeen) {
         SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);

@@ -103,10 +103,10 @@ CodePageTable::~CodePageTable() {
 }
 
 bool CodePageTable::Encode(char16_t c, uint16_t& bytes) const {
-    uint32_t entry = encoded_[c].load(std::memory_order_relaxed);
+    uint32_t entry = Encoded(c).load(std::memory_order_relaxed);
     if (!(entry & kKnown)) {
         entry = kKnown | Lookup(c, static_cast<uint16_t>(entry));
-        encoded_[c].store(entry, std::memory_order_relaxed);
+        Encoded(c).store(entry, std::memory_order_relaxed);
     }
     bytes = static_cast<uint16_t>(entry);
     return c == 0 || bytes != 0;
@@ -127,10 +127,14 @@ uint16_t CodePageTable::Lookup(char16_t c, uint16_t decoded) const {
     return decoded;
 }
 
+// Characters are converted one UTF-16 unit at a time, never a surrogate, so UCS-2 serves:
+// the C library converts it itself, where UTF-16 would load a converter module of its own.
+constexpr char kUnits[] = "UCS-2LE";
+
 bool CodePageTable::Build(UINT codePage) {
     std::string name = "CP" + std::to_string(codePage);
-    Converter decoder("UTF-16LE", name);
-    encoder_ = iconv_open(name.c_str(), "UTF-16LE");
+    Converter decoder(kUnits, name);
+    encoder_ = iconv_open(name.c_str(), kUnits);
     if (!decoder.ok() || !IsOpen(encoder_))
         return false;
     id = codePage;
@@ -140,7 +144,9 @@ bool CodePageTable::Build(UINT codePage) {
     if (lead)
         std::copy(std::begin(lead->ranges), std::end(lead->ranges), info.LeadByte);
     unicodeDefault = codePage == 932 ? u'\u30FB' : u'?';
-    encoded_ = std::make_unique<std::atomic<uint32_t>[]>(0x10000);
+    encoded_.reset(static_cast<uint32_t*>(std::calloc(0x10000, sizeof(uint32_t))));
+    if (!encoded_)
+        return false;
     if (lead)
         pairs_.assign(0x10000, 0);
     for (int b = 0; b < 256; ++b) {
@@ -155,14 +161,14 @@ bool CodePageTable::Build(UINT codePage) {
         // Bytes the code page leaves undefined decode to the character of the same number.
         char16_t c = DecodeWith(decoder, &byte, 1);
         single_[b] = b != 0 && c == 0 ? static_cast<char16_t>(b) : c;
-        encoded_[single_[b]] = static_cast<uint32_t>(b);
+        Encoded(single_[b]).store(static_cast<uint32_t>(b), std::memory_order_relaxed);
     }
     // Below 0x80 and among the surrogates the byte that decodes to a character is its
     // encoding; every other character is settled by the encoder when first encoded.
     for (uint32_t c = 0; c < 0x80; ++c)
-        encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
+        Encoded(static_cast<char16_t>(c)).fetch_or(kKnown, std::memory_order_relaxed);
     for (uint32_t c = 0xD800; c < 0xE000; ++c)
-        encoded_[c].fetch_or(kKnown, std::memory_order_relaxed);
+        Encoded(static_cast<char16_t>(c)).fetch_or(kKnown, std::memory_order_relaxed);
     return true;
 }
 
@@ -174,9 +180,10 @@ const CodePageTable* CodePageTableFor(UINT codePage) {
     if (!IsSupported(codePage))
         return nullptr;
     static std::mutex lock;
-    static std::map<UINT, std::unique_ptr<CodePageTable>> tables;
+    // Kept to the end of the process: freeing the tables at its end would only cost time.
+    static auto* tables = new std::map<UINT, std::unique_ptr<CodePageTable>>;
     std::lock_guard guard(lock);
-    auto& table = tables[codePage];
+    auto& table = (*tables)[codePage];
     if (!table) {
         auto built = std::make_unique<CodePageTable>();
         if (!built->Build(codePage))

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,9 +45,18 @@ private:
 
     std::array<char16_t, 256> single_ = {};
     std::vector<char16_t> pairs_; // (lead << 8 | trail) -> character, for double-byte pages
+    struct FreeMemory {
+        void operator()(uint32_t* memory) const { std::free(memory); }
+    };
+    std::atomic_ref<uint32_t> Encoded(char16_t c) const {
+        return std::atomic_ref<uint32_t>(encoded_[c]);
+    }
+
     // Character -> bytes (0 where the page lacks it) with kKnown once settled; until then the
-    // single byte that decodes to the character, if any.
-    std::unique_ptr<std::atomic<uint32_t>[]> encoded_;
+    // single byte that decodes to the character, if any. Zeroed memory from the system, so
+    // only the parts of the plane that are used are ever touched; read and written through
+    // Encoded.
+    std::unique_ptr<uint32_t[], FreeMemory> encoded_;
     iconv_t encoder_ = reinterpret_cast<iconv_t>(-1);
     mutable std::mutex encoderLock_;
 };

@@ -4,78 +4,146 @@
 
 #include <qd/platform.h>
 
+#include <array>
 #include <cstring>
 
 namespace qd {
 
+namespace {
+
+std::u16string Folded(std::u16string_view name) {
+    std::u16string folded(name);
+    for (char16_t& c : folded)
+        c = FoldCase(c);
+    return folded;
+}
+
+} // namespace
+
 const NamedValue* ValueList::Find(std::u16string_view name) const {
-    for (auto& value : items_)
-        if (EqualNoCase(value.name, name))
-            return &value;
-    return nullptr;
+    auto it = index_.find(Folded(name));
+    return it == index_.end() ? nullptr : &items_[it->second];
 }
 
 void ValueList::Set(std::u16string_view name, DWORD type, std::vector<BYTE> data) {
-    if (auto* value = const_cast<NamedValue*>(Find(name))) {
-        value->type = type;
-        value->data = std::move(data);
+    auto [it, added] = index_.try_emplace(Folded(name), items_.size());
+    if (added) {
+        items_.push_back({std::u16string(name), type, std::move(data)});
         return;
     }
-    items_.push_back({std::u16string(name), type, std::move(data)});
+    items_[it->second].type = type;
+    items_[it->second].data = std::move(data);
 }
 
 bool ValueList::Erase(std::u16string_view name) {
-    for (auto it = items_.begin(); it != items_.end(); ++it) {
-        if (EqualNoCase(it->name, name)) {
-            items_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    auto it = index_.find(Folded(name));
+    if (it == index_.end())
+        return false;
+    size_t place = it->second;
+    index_.erase(it);
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(place));
+    for (auto& [folded, at] : index_)
+        if (at > place)
+            --at;
+    return true;
 }
 
 std::string HexFromBytes(const std::vector<BYTE>& bytes) {
+    return HexFromBytes(bytes.data(), bytes.size());
+}
+
+std::string HexFromBytes(const BYTE* bytes, size_t size) {
     static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (BYTE b : bytes) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
+    std::string hex(size * 2, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        hex[2 * i] = digits[bytes[i] >> 4];
+        hex[2 * i + 1] = digits[bytes[i] & 15];
     }
     return hex;
 }
 
-bool BytesFromHex(const std::string& hex, std::vector<BYTE>& bytes) {
-    auto nibble = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    };
+namespace {
+
+// The value of each hexadecimal digit (lower case, as written), -1 for every other byte.
+constexpr std::array<signed char, 256> kNibbles = [] {
+    std::array<signed char, 256> nibbles{};
+    for (int c = 0; c < 256; ++c)
+        nibbles[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    return nibbles;
+}();
+
+} // namespace
+
+bool BytesFromHex(std::string_view hex, std::vector<BYTE>& bytes) {
     if (hex.size() % 2)
         return false;
-    bytes.clear();
-    bytes.reserve(hex.size() / 2);
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int high = nibble(hex[i]), low = nibble(hex[i + 1]);
-        if (high < 0 || low < 0)
+    bytes.resize(hex.size() / 2);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        int high = kNibbles[static_cast<unsigned char>(hex[2 * i])];
+        int low = kNibbles[static_cast<unsigned char>(hex[2 * i + 1])];
+        if ((high | low) < 0)
             return false;
-        bytes.push_back(static_cast<BYTE>(high << 4 | low));
+        bytes[i] = static_cast<BYTE>(high << 4 | low);
     }
     return true;
 }
 
+namespace {
+
+// A value's data is written as "data", its bytes in hexadecimal, up to a run of zero bytes
+// at its end, which "zeros" counts instead: the slots of an empty list (favourites kept as
+// numbered 1024-byte values) take a few bytes each rather than two thousand, and a store
+// holding them is read many times faster.
+constexpr size_t kFewestCountedZeros = 32;
+constexpr uint64_t kMostCountedZeros = uint64_t{1} << 24;
+
+// The zero bytes at the end of the data that "zeros" counts: none when the run is short.
+size_t CountedZeros(const std::vector<BYTE>& data) {
+    size_t zeros = 0;
+    while (zeros < data.size() && zeros < kMostCountedZeros && data[data.size() - 1 - zeros] == 0)
+        ++zeros;
+    return zeros >= kFewestCountedZeros ? zeros : 0;
+}
+
+template <typename Json> void PutData(Json& json, const std::vector<BYTE>& data) {
+    size_t zeros = CountedZeros(data);
+    json["data"] = HexFromBytes(data.data(), data.size() - zeros);
+    if (zeros)
+        json["zeros"] = zeros;
+}
+
+bool DataFromJson(const nlohmann::json& json, std::vector<BYTE>& data) {
+    auto hex = json.find("data");
+    if (hex == json.end() || !hex->is_string() ||
+        !BytesFromHex(hex->get_ref<const std::string&>(), data))
+        return false;
+    auto zeros = json.find("zeros");
+    if (zeros == json.end())
+        return true;
+    if (!zeros->is_number_unsigned() || zeros->get<uint64_t>() > kMostCountedZeros)
+        return false;
+    data.resize(data.size() + zeros->get<size_t>());
+    return true;
+}
+
+} // namespace
+
 nlohmann::json NamedValueToJson(const NamedValue& value) {
-    return {{"name", ToUtf8(value.name)}, {"type", value.type}, {"data", HexFromBytes(value.data)}};
+    nlohmann::json json = {{"name", ToUtf8(value.name)}, {"type", value.type}};
+    PutData(json, value.data);
+    return json;
 }
 
 void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value) {
     json["name"] = ToUtf8(value.name);
     json["type"] = value.type;
-    json["data"] = HexFromBytes(value.data);
+    PutData(json, value.data);
 }
 
 bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value) {
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
-        !json.contains("type") || !json["type"].is_number_unsigned() || !json.contains("data") ||
-        !json["data"].is_string() || !BytesFromHex(json["data"].get<std::string>(), value.data))
+        !json.contains("type") || !json["type"].is_number_unsigned() ||
+        !DataFromJson(json, value.data))
         return false;
     value.name = ToUtf16(json["name"].get<std::string>());
     value.type = json["type"].get<DWORD>();

@@ -1,5 +1,6 @@
-// The JSON form of named values (name, type, and data as hexadecimal text, byte for byte),
-// for the sources that read and write the state files that hold them.
+// The JSON form of named values (name, type, and data as hexadecimal text, byte for byte,
+// with a long run of zero bytes ending the data given by its count), for the sources that
+// read and write the state files that hold them.
 #pragma once
 
 #include <qd/persistence.h>

@@ -2,6 +2,7 @@
 // byte), and reading a hive from them.
 #include "registry_hive_file.h"
 
+#include "change_json.h"
 #include "named_values_json.h"
 
 #include <qd/platform.h>
@@ -115,7 +116,7 @@ bool WrittenFromJson(const Json& json, HiveChange& change) {
 }
 
 bool ChangeFromText(std::string_view text, HiveChange& change) {
-    auto json = Json::parse(text, nullptr, false);
+    auto json = ParseChangeText(text);
     std::string op, key;
     if (!json.is_object() || !TextMember(json, "op", op) || !TextMember(json, "key", key))
         return false;

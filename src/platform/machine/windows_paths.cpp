@@ -37,6 +37,31 @@ bool MatchEntry(const std::string& dir, std::string& name) {
     return found;
 }
 
+std::string Joined(std::string path, const std::vector<std::string>& names, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        path += "/" + names[i];
+    return path;
+}
+
+// The host path of `names` below `base`: each existing component as the folder spells it.
+// Most paths are spelled as they are on the disk, so the whole path, then its folder, is
+// looked up first, and the folders are read only from the first component that differs.
+std::string MatchPath(const std::string& base, std::vector<std::string>& names) {
+    size_t matched = 0;
+    if (!names.empty() && Exists(Joined(base, names, names.size())))
+        matched = names.size();
+    else if (names.size() > 1 && Exists(Joined(base, names, names.size() - 1)))
+        matched = names.size() - 1;
+    std::string current = Joined(base, names, matched);
+    bool existing = true;
+    for (size_t i = matched; i < names.size(); ++i) {
+        if (existing)
+            existing = MatchEntry(current, names[i]);
+        current += "/" + names[i];
+    }
+    return current.empty() ? "/" : current;
+}
+
 std::vector<std::u16string> SplitComponents(std::u16string_view path) {
     std::vector<std::u16string> parts;
     std::u16string current;
@@ -97,15 +122,10 @@ std::string HostPathFromWindows(std::u16string_view path) {
         if (base == "/")
             base.clear();
     }
-    std::string current = base;
-    bool existing = true;
-    for (auto& part : SplitComponents(rest)) {
-        std::string name = ToUtf8(part);
-        if (existing)
-            existing = MatchEntry(current, name);
-        current += "/" + name;
-    }
-    return current.empty() ? "/" : current;
+    std::vector<std::string> names;
+    for (auto& part : SplitComponents(rest))
+        names.push_back(ToUtf8(part));
+    return MatchPath(base, names);
 }
 
 std::u16string WindowsPathFromHost(const std::string& hostPath) {

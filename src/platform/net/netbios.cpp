@@ -16,6 +16,9 @@ namespace {
 
 struct NetbiosState {
     std::optional<std::vector<qd::HardwareAddress>> fixedAdapters;
+    // The machine's own adapters, listed once: a program asks NetBIOS several times about
+    // each job, and the operating system's list is not read anew at every command.
+    std::optional<std::vector<qd::HardwareAddress>> hostAdapters;
     UCHAR resetFailure = NRC_GOODRET;
     std::set<UCHAR> resetAdapters;
 };
@@ -27,12 +30,15 @@ NetbiosState& State() {
     return state;
 }
 
-std::vector<qd::HardwareAddress> Adapters(const NetbiosState& state) {
-    std::vector<qd::HardwareAddress> adapters =
-        state.fixedAdapters ? *state.fixedAdapters : qd::HostAdapterAddresses();
-    if (adapters.size() > MAX_LANA + 1)
-        adapters.resize(MAX_LANA + 1);
-    return adapters;
+const std::vector<qd::HardwareAddress>& Adapters(NetbiosState& state) {
+    if (state.fixedAdapters)
+        return *state.fixedAdapters;
+    if (!state.hostAdapters) {
+        state.hostAdapters = qd::HostAdapterAddresses();
+        if (state.hostAdapters->size() > MAX_LANA + 1)
+            state.hostAdapters->resize(MAX_LANA + 1);
+    }
+    return *state.hostAdapters;
 }
 
 UCHAR Enumerate(NCB& ncb, size_t count) {
@@ -97,7 +103,7 @@ UCHAR Status(NCB& ncb, const NetbiosState& state,
 UCHAR Run(NCB& ncb) {
     std::lock_guard guard(lock);
     NetbiosState& state = State();
-    std::vector<qd::HardwareAddress> adapters = Adapters(state);
+    const std::vector<qd::HardwareAddress>& adapters = Adapters(state);
     switch (ncb.ncb_command) {
     case NCBENUM:
         return Enumerate(ncb, adapters.size());
@@ -117,6 +123,8 @@ namespace qd {
 void SetNetbiosAdapters(const std::vector<HardwareAddress>& adapters) {
     std::lock_guard guard(lock);
     State().fixedAdapters = adapters;
+    if (State().fixedAdapters->size() > MAX_LANA + 1)
+        State().fixedAdapters->resize(MAX_LANA + 1);
     State().resetAdapters.clear();
 }
 

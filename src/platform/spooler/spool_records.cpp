@@ -1,9 +1,11 @@
 // The spooler's files: printers, drivers and forms as JSON, with texts as UTF-8, numbers as
-// numbers, the DEVMODE and printer data byte for byte in hexadecimal.
+// numbers, the DEVMODE and printer data byte for byte in hexadecimal (printer data with a
+// long run of zeros at its end counted, see named_values_json.h).
 #include "spool_records.h"
 
 #include "devmodes.h"
 
+#include <machine/change_json.h>
 #include <machine/named_values_json.h>
 
 #include <qd/platform.h>
@@ -123,7 +125,7 @@ bool PrinterFromSnapshot(const std::string& text, PrinterRecord& printer) {
 }
 
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
-    auto json = Json::parse(text, nullptr, false);
+    auto json = machine::ParseChangeText(text);
     std::string op;
     if (!json.is_object() || !json.contains("op") || !json["op"].is_string())
         return false;

@@ -4,10 +4,12 @@
 #include <qd/platform.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace qd::spooler {
 namespace {
@@ -36,26 +38,43 @@ struct StoredPrinter {
 struct Cache {
     std::map<std::string, StoredPrinter> printers; // by file name: one per printer name
     std::vector<std::string> unreadable;           // printer files that could not be read
+    bool allPrintersRead = false; // else only the printers looked up by name are read
     std::vector<DriverRecord> drivers;
     DWORD driversError = ERROR_SUCCESS;
     std::vector<FormRecord> forms;
     DWORD formsError = ERROR_SUCCESS;
 };
 
+bool IsUnreadable(const Cache& cache, const std::string& file) {
+    return std::find(cache.unreadable.begin(), cache.unreadable.end(), file) !=
+           cache.unreadable.end();
+}
+
+// Reads the printer file of that name into the cache, unless it is there, known to be
+// unreadable or missing.
+void LoadPrinter(Cache& cache, const std::string& file) {
+    if (cache.printers.count(file) || IsUnreadable(cache, file))
+        return;
+    StoredPrinter printer;
+    std::string path = PrintersFolder() + "/" + file;
+    if (ReadPrinterFiles(path, printer.record, printer.journal) &&
+        StateFileName(printer.record.name) + ".json" == file)
+        cache.printers[file] = std::move(printer);
+    else if (access(path.c_str(), F_OK) == 0)
+        cache.unreadable.push_back(file);
+}
+
+// Every printer: a print reads only its own printer's file, a list of printers all files.
 void LoadPrinters(Cache& cache) {
+    if (std::exchange(cache.allPrintersRead, true))
+        return;
     DIR* dir = opendir(PrintersFolder().c_str());
     if (!dir)
         return;
     while (dirent* entry = readdir(dir)) {
         std::string file = entry->d_name;
-        if (file.size() < 6 || file.substr(file.size() - 5) != ".json")
-            continue;
-        StoredPrinter printer;
-        if (ReadPrinterFiles(PrintersFolder() + "/" + file, printer.record, printer.journal) &&
-            StateFileName(printer.record.name) + ".json" == file)
-            cache.printers[file] = std::move(printer);
-        else
-            cache.unreadable.push_back(file);
+        if (file.size() >= 6 && file.substr(file.size() - 5) == ".json")
+            LoadPrinter(cache, file);
     }
     closedir(dir);
 }
@@ -76,7 +95,6 @@ Cache& State() {
     auto& cache = CacheSlot();
     if (!cache) {
         cache = std::make_unique<Cache>();
-        LoadPrinters(*cache);
         cache->driversError = ReadDrivers(DriversFile(), cache->drivers);
         cache->formsError = ReadForms(FormsFile(), cache->forms);
     }
@@ -88,9 +106,11 @@ std::string FileKey(std::u16string_view name) {
 }
 
 StoredPrinter* FindStored(std::u16string_view name) {
-    auto& printers = State().printers;
-    auto it = printers.find(FileKey(name));
-    return it == printers.end() ? nullptr : &it->second;
+    Cache& cache = State();
+    std::string file = FileKey(name);
+    LoadPrinter(cache, file);
+    auto it = cache.printers.find(file);
+    return it == cache.printers.end() ? nullptr : &it->second;
 }
 
 // Writes a change of a printer into its journal, then makes it in the cached printer.
@@ -117,16 +137,16 @@ PrinterRecord* FindPrinter(std::u16string_view name) {
 }
 
 std::vector<const PrinterRecord*> AllPrinters() {
+    Cache& cache = State();
+    LoadPrinters(cache);
     std::vector<const PrinterRecord*> all;
-    for (auto& [file, printer] : State().printers)
+    for (auto& [file, printer] : cache.printers)
         all.push_back(&printer.record);
     return all;
 }
 
 bool IsPrinterNameTaken(std::u16string_view name) {
-    auto& unreadable = State().unreadable;
-    return FindPrinter(name) ||
-           std::find(unreadable.begin(), unreadable.end(), FileKey(name)) != unreadable.end();
+    return FindPrinter(name) || IsUnreadable(State(), FileKey(name));
 }
 
 DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterFields&)>& change) {

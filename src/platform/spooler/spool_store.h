@@ -1,8 +1,9 @@
 // The spooler's persisted state under <root>/spool: printers (each a snapshot with a journal
 // of its changes, see qd/state_journal.h), installed drivers and user forms; read at first
-// use, cached until the process state is reset, and written through at every change: a
-// change is written first and only then kept, so a failed write changes nothing. Callers
-// hold SpoolerLock().
+// use (a printer's files when it is first looked up, every printer's when they are listed),
+// cached until the process state is reset, and written through at every change: a change
+// is written first and only then kept, so a failed write changes nothing. Callers hold
+// SpoolerLock().
 #pragma once
 
 #include <qd/persistence.h>

@@ -1,7 +1,9 @@
 // The loader: Windows paths found without regard to case, entry routines called once per
-// load and unload, siblings beside the caller, own exports only, and embedded resources.
+// load and unload, a module loaded again after it was freed starting afresh, siblings beside
+// the caller, own exports only, and embedded resources.
 #include <temp_root.h>
 
+#include <qd/kernel_control.h>
 #include <qd/platform.h>
 #include <qd/resource_forms.h>
 #include <windows.h>
@@ -59,6 +61,35 @@ TEST_F(ModulesTest, FindsModuleWithoutRegardToCaseAndCallsEntryOncePerLoad) {
     EXPECT_THAT(LogLines(), ElementsAre("testmod attach", "testmod detach"));
     EXPECT_FALSE(FreeLibrary(first));
     EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+}
+
+// A program may keep freed modules mapped until it ends; the module loaded again just after
+// it was freed, and the one freed first of many, still come back with fresh data.
+TEST_F(ModulesTest, AModuleLoadedAgainAfterItWasFreedStartsAfresh) {
+    constexpr int kModules = 20;
+    auto path = [](int i) {
+        return u"C:\\Drivers\\Mod" + qd::ToUtf16(std::to_string(i)) + u".dll";
+    };
+    auto attachesAfterLoad = [&](int i) {
+        HMODULE module = LoadLibraryW(path(i).c_str());
+        auto attaches = reinterpret_cast<int (*)()>(GetProcAddress(module, "TestAttaches"));
+        int count = attaches ? attaches() : -1;
+        EXPECT_TRUE(FreeLibrary(module)) << i;
+        return count;
+    };
+    for (bool keptMapped : {false, true}) {
+        if (keptMapped)
+            qd::KeepFreedModulesMapped();
+        for (int i = 0; i < kModules; ++i) {
+            CopyHostFile(std::string(QD_TEST_MODULE_DIR) + "/TESTMOD.DLL",
+                         root.path() + "/c/Drivers/Mod" + std::to_string(i) + ".dll");
+            EXPECT_EQ(attachesAfterLoad(i), 1) << i;
+        }
+        EXPECT_EQ(attachesAfterLoad(kModules - 1), 1) << keptMapped;
+        EXPECT_EQ(attachesAfterLoad(0), 1) << keptMapped;
+    }
+    qd::ResetMachineSettings();
+    EXPECT_EQ(LogLines().size(), 2 * 2u * (kModules + 2));
 }
 
 TEST_F(ModulesTest, ModuleFileNameIsTheWindowsPathOnDisk) {

@@ -2,9 +2,14 @@
 // user's registry key and a printer's data. A write is read by another process at once; a
 // torn or damaged journal tail is ignored and cut at the next write; a write the disk
 // refuses, even halfway, is reported and leaves the files as they were; compaction keeps
-// every value, its place and its first spelling; a journal is read only after its own
-// snapshot.
+// every value, its place and its first spelling; zero bytes ending a value are counted in
+// the files, not spelled out, and values spelled out in full still read; a change's text
+// reads alike whether the writers' flat form is taken apart directly or not; a journal is read
+// only after its own snapshot.
 #include "spooler_fixture.h"
+
+#include <machine/change_json.h>
+#include <machine/journal_lines.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -72,6 +77,31 @@ protected:
     }
 
     bool UserKey() const { return GetParam() == Store::kUserKey; }
+
+    // Whether the store's files can be read, as a process that starts anew finds them.
+    bool Readable() {
+        qd::ResetProcessState();
+        opened.clear();
+        key = nullptr;
+        if (!UserKey())
+            return Open(PRINTER_ACCESS_USE) != nullptr;
+        HKEY opened = nullptr;
+        LONG result = RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &opened);
+        if (opened)
+            RegCloseKey(opened);
+        return result == ERROR_SUCCESS;
+    }
+
+    // Rewrites the journal's last change, `from` in its text made `to`, with its checksum.
+    void RewriteLastChange(const std::string& from, const std::string& to) {
+        std::string journal = ReadHostFile(Journal());
+        size_t start = journal.rfind('\n', journal.size() - 2) + 1;
+        std::string text = journal.substr(start + 17, journal.size() - start - 18);
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, from.size(), to);
+        WriteHostFile(Journal(), journal.substr(0, start) + qd::machine::JournalLine(text));
+    }
 
     std::string Base() const {
         return UserKey() ? root.path() + "/registry/users/" + qd::StateFileName(qd::CurrentUser())
@@ -271,6 +301,69 @@ TEST_P(JournaledStoreTest, CompactionKeepsEveryValueItsPlaceAndItsFirstSpelling)
     }
 }
 
+// A run of zero bytes ending a value is written as its count ("zeros") behind the bytes
+// before it, from 32 bytes on; the value reads back whole from the journal and from a
+// snapshot written anew.
+TEST_P(JournaledStoreTest, ZerosEndingAValueAreCountedAndReadBackWhole) {
+    auto zeros = [](size_t count, std::vector<BYTE> front = {}, std::vector<BYTE> back = {}) {
+        front.resize(front.size() + count);
+        front.insert(front.end(), back.begin(), back.end());
+        return front;
+    };
+    struct Case {
+        std::u16string name;
+        std::vector<BYTE> data;
+        std::string written; // the data's members in the journal's change
+    } cases[] = {
+        {u"Empty", {}, R"("data":"")"},
+        {u"Dword", zeros(4), R"("data":"00000000")"},
+        {u"Short", zeros(31), R"("data":")" + std::string(62, '0') + '"'},
+        {u"Run", zeros(32), R"("data":"","zeros":32)"},
+        {u"Slot", zeros(1021, {1, 2, 3}), R"("data":"010203","zeros":1021)"},
+        {u"Inside", zeros(40, {1}, {2}), R"("data":"01)" + std::string(80, '0') + R"(02")"},
+    };
+    for (auto& c : cases) {
+        ASSERT_EQ(Set(c.name, c.data), DWORD(ERROR_SUCCESS)) << qd::ToUtf8(c.name);
+        std::string journal = ReadHostFile(Journal());
+        std::string line = journal.substr(journal.rfind('\n', journal.size() - 2) + 1);
+        EXPECT_NE(line.find(c.written), std::string::npos) << line;
+        bool counted = c.written.find("zeros") != std::string::npos;
+        EXPECT_EQ(line.find("zeros") != std::string::npos, counted) << line;
+    }
+    std::string snapshot = ReadHostFile(Snapshot());
+    for (bool compacted : {false, true}) {
+        if (compacted) {
+            ASSERT_EQ(Set(u"Large", Pattern(160 * 1024, 5)), DWORD(ERROR_SUCCESS));
+        }
+        Restart();
+        for (auto& c : cases)
+            EXPECT_EQ(Get(c.name), c.data) << qd::ToUtf8(c.name) << " compacted " << compacted;
+    }
+    EXPECT_NE(ReadHostFile(Snapshot()), snapshot); // written anew
+}
+
+// Files written before the count was used spell every zero out; a count that is not a
+// whole number of at most 16 MiB makes the store unreadable, as any malformed change does.
+TEST_P(JournaledStoreTest, AValueSpelledOutInFullReadsAndAMalformedCountIsRefused) {
+    std::vector<BYTE> slot = {1, 2, 3};
+    slot.resize(1024);
+    ASSERT_EQ(Set(u"Slot", slot), DWORD(ERROR_SUCCESS));
+    std::string journal = ReadHostFile(Journal());
+    const std::string counted = R"("data":"010203","zeros":1021)";
+    RewriteLastChange(counted, R"("data":"010203)" + std::string(2042, '0') + '"');
+    Restart();
+    EXPECT_EQ(Get(u"Slot"), slot);
+
+    for (const char* count : {"-1", "\"1021\"", "1.5", "16777217", "null"}) {
+        WriteHostFile(Journal(), journal);
+        RewriteLastChange(counted, R"("data":"010203","zeros":)" + std::string(count));
+        EXPECT_FALSE(Readable()) << count;
+    }
+    WriteHostFile(Journal(), journal);
+    EXPECT_TRUE(Readable());
+    Restart();
+}
+
 // After a compaction the journal on disk names the old snapshot until the next write starts
 // it anew; lines of equal length make the new lines end where old ones did, so any old line
 // left behind would read as a change.
@@ -295,6 +388,51 @@ INSTANTIATE_TEST_SUITE_P(Stores, JournaledStoreTest,
                          [](const auto& info) {
                              return info.param == Store::kUserKey ? "UserKey" : "PrinterData";
                          });
+
+TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsIt) {
+    const std::string texts[] = {
+        // the writers' flat form, taken apart directly
+        R"({"op":"set","name":"EasySet005","type":3,"data":"","zeros":1024})",
+        R"({"op":"set","key":"Software","name":"A","type":4,"data":"01000000","written":133})",
+        R"({"op":"delete","name":"A"})",
+        R"({})",
+        R"({"":0,"n":1234567890123456789,"t":"}"})",
+        // other texts, read by the general parser
+        R"({"key":"Software\\Q","name":"caf\u00e9"})",
+        "{\"name\":\"caf\xc3\xa9\"}",
+        "{\"name\":\"\xff\"}",
+        "{\"name\":\"a\tb\"}",
+        R"({"n":18446744073709551615})",
+        R"({"n":99999999999999999999})",
+        R"({"n":-1,"x":1.5,"t":true,"z":null})",
+        R"({"n":07})",
+        R"({"a":1,"a":2})",
+        R"({"a":{"b":1},"c":[1]})",
+        R"({ "a":1})",
+        R"({"a":1 })",
+        R"({"a":1,})",
+        R"({"a":1}x)",
+        R"({"a":})",
+        R"({:1})",
+        R"({"a":1)",
+        R"({"a":"x})",
+        R"(["a"])",
+        "{",
+        "",
+    };
+    for (const std::string& text : texts) {
+        nlohmann::json general = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json read = qd::machine::ParseChangeText(text);
+        ASSERT_EQ(read.is_discarded(), general.is_discarded()) << text;
+        if (general.is_discarded())
+            continue;
+        EXPECT_EQ(read, general) << text;
+        if (!general.is_object())
+            continue;
+        for (auto& [key, value] : general.items())
+            EXPECT_EQ(read.at(key).type(), value.type()) << text << " " << key;
+    }
+}
 
 TEST_F(SpoolerTest, AJournalIsReadOnlyAfterItsOwnSnapshot) {
     HANDLE first = Open(PRINTER_ALL_ACCESS);

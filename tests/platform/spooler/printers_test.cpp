@@ -1,6 +1,6 @@
 // Printers: adding them, the information calls and their size protocol, access rights,
-// settings that persist across a restart of the process, and failed writes that lose
-// nothing.
+// printer files that cannot be read, settings that persist across a restart of the process,
+// and failed writes that lose nothing.
 #include "spooler_fixture.h"
 
 #include <qd/persistence.h>
@@ -175,6 +175,46 @@ TEST_F(PrintersTest, EnumerationListsEveryLocalPrinterInOneBuffer) {
     EXPECT_EQ(returned, 0u);
     EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, nullptr, 0, &needed, &returned));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
+}
+
+// A printer file that cannot be read, or that holds another printer's name, hides its
+// printer and keeps its name taken; the other printers open and are listed, whether they are
+// looked up before the list is made or after.
+TEST_F(PrintersTest, AnUnreadablePrinterFileHidesOnlyItsOwnPrinter) {
+    HANDLE second = Add(u"Second");
+    ASSERT_NE(second, nullptr);
+    ClosePrinter(second);
+    std::string folder = root.path() + "/spool/printers/";
+    std::string good = ReadHostFile(folder + qd::StateFileName(kPrinter) + ".json");
+    WriteHostFile(folder + qd::StateFileName(u"Second") + ".json", "{ not json");
+    WriteHostFile(folder + qd::StateFileName(u"Stray") + ".json", good);
+    auto listed = [] {
+        DWORD needed = 0, returned = 0;
+        EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 1, nullptr, 0, &needed, &returned);
+        std::vector<BYTE> buffer(needed);
+        if (!EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 1, buffer.data(), needed, &needed,
+                           &returned))
+            return std::vector<std::u16string>{u"(failed)"};
+        std::vector<std::u16string> names;
+        for (DWORD i = 0; i < returned; ++i)
+            names.push_back(reinterpret_cast<PRINTER_INFO_1W*>(buffer.data())[i].pName);
+        return names;
+    };
+    for (bool listFirst : {true, false}) {
+        qd::ResetProcessState();
+        opened.clear();
+        if (listFirst) {
+            EXPECT_EQ(listed(), std::vector<std::u16string>{kPrinter});
+        }
+        EXPECT_NE(Open(PRINTER_ACCESS_USE), nullptr) << listFirst;
+        for (const char16_t* name : {u"Second", u"Stray"}) {
+            EXPECT_EQ(Open(PRINTER_ACCESS_USE, name), nullptr) << listFirst;
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PRINTER_NAME)) << listFirst;
+            EXPECT_EQ(Add(name), nullptr) << listFirst;
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_PRINTER_ALREADY_EXISTS)) << listFirst;
+        }
+        EXPECT_EQ(listed(), std::vector<std::u16string>{kPrinter}) << listFirst;
+    }
 }
 
 TEST_F(PrintersTest, NamesThatAreNoPrinter) {

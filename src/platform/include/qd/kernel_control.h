@@ -74,6 +74,14 @@ void ReleaseClock();
 // Windows file name, "SPOOLSS.DLL"), as a version of the library that lacks the call would.
 void HideSystemExport(const std::u16string& library, const std::string& name);
 
+// ---- freed modules ---------------------------------------------------------------------------
+// From now on a module freed by its last FreeLibrary (its entry routine told at once) keeps
+// its file mapped until the process ends or the file is loaded again, when it is mapped
+// afresh with fresh data: for a program that runs one job and ends, as unmapping a library
+// costs more than the end of the process does. A file written over in place while it is
+// kept mapped spoils the mapping; the platform's own file calls replace files whole.
+void KeepFreedModulesMapped();
+
 // ---- persisted writes ---------------------------------------------------------------------
 // Makes the k-th persisted write from now fail (k = 1: the next one): a registry value set
 // or deleted, a key created or deleted, printer data set or deleted, a printer added, set

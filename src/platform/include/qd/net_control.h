@@ -19,7 +19,8 @@ std::vector<HardwareAddress> HostAdapterAddresses();
 
 // The adapters NetBIOS answers, adapter number 0 first: NCBENUM lists one adapter number a
 // fixed address, NCBASTAT answers it. An empty list is a machine without adapters. By
-// default NetBIOS answers HostAdapterAddresses() as they are at each call.
+// default NetBIOS answers HostAdapterAddresses() as they were at its first command after
+// the start of the process or the last ResetNetbios().
 void SetNetbiosAdapters(const std::vector<HardwareAddress>& adapters);
 
 // Makes NCBRESET fail on every adapter with this return code (NRC_GOODRET: succeed again).

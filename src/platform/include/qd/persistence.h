@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qd {
@@ -34,6 +35,8 @@ struct NamedValue {
 };
 
 // Named values in the order they were first set; names compare without regard to case.
+// Found by name through an index, so a list of many values is read and changed at a cost
+// that does not grow with its length.
 class ValueList {
 public:
     const NamedValue* Find(std::u16string_view name) const;
@@ -44,11 +47,13 @@ public:
 
 private:
     std::vector<NamedValue> items_;
+    std::unordered_map<std::u16string, size_t> index_; // folded name -> place in items_
 };
 
 // Value data as hexadecimal text, byte for byte, and back; false for malformed text.
 std::string HexFromBytes(const std::vector<BYTE>& bytes);
-bool BytesFromHex(const std::string& hex, std::vector<BYTE>& bytes);
+std::string HexFromBytes(const BYTE* bytes, size_t size);
+bool BytesFromHex(std::string_view hex, std::vector<BYTE>& bytes);
 
 // Hands value data to a caller's buffer under the protocol of RegQueryValueExW and
 // GetPrinterDataW: needed receives the size; a null buffer only asks for it
