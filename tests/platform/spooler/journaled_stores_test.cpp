@@ -10,6 +10,7 @@
 
 #include <machine/change_json.h>
 #include <machine/journal_lines.h>
+#include <qd/persistence.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
