@@ -6,6 +6,7 @@
 #include <temp_root.h>
 
 #include "common/cap_reader.h"
+#include "common/cap_table_rooms.h"
 #include "common/feature_keywords.h"
 #include "common/message_tables.h"
 #include "common/option_table_rows.h"
@@ -242,9 +243,14 @@ TEST_F(T610DataTest, OptionSectionsAgreeWithTheBuiltInRows) {
 }
 
 TEST_F(T610DataTest, ItemCountsFitTheirTables) {
-    const std::pair<const char*, size_t> rooms[] = {
-        {"PaperSize", 37}, {"InTray", 8},   {"DeviceOption", 13}, {"OpMemory", 10},
-        {"OpHDD", 3},      {"OpDuplex", 3}, {"WM_Font", 32},      {"WaterMark", 20}};
+    const std::pair<const char*, size_t> rooms[] = {{"PaperSize", kPaperTableRows - 1},
+                                                    {"InTray", kTrayTableRows - 1},
+                                                    {"DeviceOption", kDeviceOptionTableRows - 1},
+                                                    {"OpMemory", kMemoryOptionRoom},
+                                                    {"OpHDD", kEnablingOptionRoom},
+                                                    {"OpDuplex", kEnablingOptionRoom},
+                                                    {"WM_Font", kWatermarkFontRows - 1},
+                                                    {"WaterMark", kWatermarkItems}};
     for (auto [section, room] : rooms) {
         EXPECT_GT(Items(section).size(), 0u) << section;
         EXPECT_LE(Items(section).size(), room) << section;
