@@ -69,7 +69,9 @@ SpoolerJob::~SpoolerJob() {
     }
     if (hook_)
         FreeLibrary(hook_);
-    if (!finished_)
+    if (ended_)
+        qd::DeletePrintedJob(id_);
+    else
         AbortPrinter(printer_.handle());
 }
 
@@ -108,7 +110,9 @@ void SpoolerJob::EndPage() {
 void SpoolerJob::Finish() {
     if (hookJob_ && !entries_.endDoc(hookJob_))
         Fail(qd::ToUtf8(hookName_) + " refuses the end of the document");
-    if (!EndDocPrinter(printer_.handle()))
+    BOOL ended = EndDocPrinter(printer_.handle());
+    ended_ = true;
+    if (!ended)
         Fail("the spooler cannot end the job");
     finished_ = true;
 }

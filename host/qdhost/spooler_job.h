@@ -18,7 +18,9 @@ public:
     // lacks an entry of the document's steps.
     SpoolerJob(const HostPrinter& printer, const std::u16string& document,
                const std::u16string& driverFolder);
-    // A job that was not finished is aborted: the spooler deletes it.
+    // The job ends with the object: one whose document was not ended is aborted, an ended one
+    // (its bytes taken from SpoolFile() by then, or given up) is deleted as printed. Either
+    // way the spooler deletes its spool file.
     ~SpoolerJob();
     SpoolerJob(const SpoolerJob&) = delete;
     SpoolerJob& operator=(const SpoolerJob&) = delete;
@@ -32,7 +34,8 @@ public:
     void StartPage() override;
     void Write(std::string_view bytes) override;
     void EndPage() override;
-    // Ends the document; the bytes the spooler holds for the job are then in SpoolFile().
+    // Ends the document; the bytes the spooler holds for the job are then in SpoolFile() until
+    // the object goes.
     void Finish();
     std::string SpoolFile() const;
 
@@ -55,7 +58,8 @@ private:
     HMODULE hook_ = nullptr;
     HANDLE hookJob_ = nullptr;
     Entries entries_;
-    bool finished_ = false;
+    bool ended_ = false;    // the spooler's document ended, whether or not it took every byte
+    bool finished_ = false; // ended with every step done
 };
 
 } // namespace qdhost

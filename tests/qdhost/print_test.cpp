@@ -1,11 +1,14 @@
 // qdhost print and render end to end: each group of a job's options in the job stream the
 // plug-ins write, every job rendered by Ghostscript, passwords only enciphered, the same job
 // through the user-mode and the kernel-mode renderer, plain text laid out on the paper, and
-// the mistakes of input and rendering.
+// the mistakes of input and rendering; no job leaves its spool file behind, and job ids go
+// on from one run to the next.
 #include "support/host_fixture.h"
 
 #include <device_procset.h>
 #include <pjl_job.h>
+
+#include <qd/spooler_control.h>
 
 #include <filesystem>
 #include <sstream>
@@ -64,6 +67,17 @@ protected:
             if (line.rfind("SHEET ", 0) == 0)
                 sheets.push_back(line);
         return sheets;
+    }
+
+    // The spool files left in the state folder.
+    static std::vector<std::string> SpoolFiles() {
+        std::vector<std::string> files;
+        fs::path folder = fs::path(qd::JobSpoolFile(1)).parent_path();
+        if (fs::exists(folder))
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".SPL")
+                    files.push_back(entry.path().filename().string());
+        return files;
     }
 
     static std::string Value(const qdhost::PjlJob& job, const std::string& variable) {
@@ -217,6 +231,18 @@ TEST_F(PrintTest, TheKernelModeRendererWritesTheSameJob) {
     EXPECT_EQ(WithoutJobId(user.stream), WithoutJobId(kernel.stream));
 }
 
+TEST_F(PrintTest, JobIdsGoOnFromRunToRunAndNoSpoolFileStays) {
+    std::vector<unsigned long> ids;
+    for (const char* file : {"first.prn", "second.prn", "third.prn"}) {
+        PrintedJob printed = Print({"--pages", "1"}, file);
+        ASSERT_EQ(printed.run.output.rfind("Job ", 0), 0u) << printed.run.output;
+        ids.push_back(std::stoul(printed.run.output.substr(4)));
+        EXPECT_EQ(SpoolFiles(), std::vector<std::string>()) << "after " << file;
+    }
+    EXPECT_LT(ids[0], ids[1]);
+    EXPECT_LT(ids[1], ids[2]);
+}
+
 TEST_F(PrintTest, PlainTextIsLaidOutOnThePaper) {
     std::string text;
     for (int line = 1; line <= 100; ++line)
@@ -288,6 +314,7 @@ TEST_P(JobMistakeTest, IsOneLineAndWritesNothing) {
         EXPECT_FALSE(fs::exists(File(left))) << left;
     for (const fs::directory_entry& entry : fs::directory_iterator(root.path()))
         EXPECT_EQ(entry.path().filename().string().rfind(".qdhost-render", 0), std::string::npos);
+    EXPECT_EQ(SpoolFiles(), std::vector<std::string>());
 }
 
 const Mistake kJobMistakes[] = {
@@ -299,6 +326,10 @@ const Mistake kJobMistakes[] = {
      {"print", "T610", "{}/folder", "-o", "{}/out.prn"},
      1,
      "cannot read the input {}/folder: it is a folder"},
+    {"JobFileFolderMissing",
+     {"print", "T610", "--pages", "1", "-o", "{}/nowhere/out.prn"},
+     1,
+     "{}/nowhere/out.prn: cannot create a temporary file: No such file or directory"},
     {"InputAndPages",
      {"print", "T610", "{}/README", "--pages", "2", "-o", "{}/out.prn"},
      2,

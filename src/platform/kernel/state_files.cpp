@@ -58,7 +58,7 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
-DWORD WriteFileAtomically(const std::string& path, std::string_view bytes) {
+DWORD WriteFileAtomically(const std::string& path, std::string_view bytes, bool flush) {
     std::filesystem::path target(path);
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
@@ -68,11 +68,12 @@ DWORD WriteFileAtomically(const std::string& path, std::string_view bytes) {
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    bool ok = WriteAllAt(fd, bytes, 0) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    bool ok = WriteAllAt(fd, bytes, 0) && fchmod(fd, 0644) == 0 && (!flush || fsync(fd) == 0);
     int saved = errno;
     ok = close(fd) == 0 && ok;
     if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        SyncFolder(FolderOf(path));
+        if (flush)
+            SyncFolder(FolderOf(path));
         return ERROR_SUCCESS;
     }
     saved = ok ? errno : saved;
@@ -85,7 +86,13 @@ DWORD WriteFileAtomically(const std::string& path, std::string_view bytes) {
 DWORD ReplaceStateFile(const std::string& path, std::string_view bytes) {
     if (kernel::NextPersistedWriteFails())
         return ERROR_WRITE_FAULT;
-    return kernel::WriteFileAtomically(path, bytes);
+    return kernel::WriteFileAtomically(path, bytes, true);
+}
+
+DWORD ReplaceStateFileUnflushed(const std::string& path, std::string_view bytes) {
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    return kernel::WriteFileAtomically(path, bytes, false);
 }
 
 DWORD RemoveStateFile(const std::string& path) {

@@ -14,7 +14,8 @@ namespace qd::kernel {
 bool WriteAllAt(int fd, std::string_view bytes, off_t at);
 // Flushes a folder's entries to the disk.
 void SyncFolder(const std::string& folder);
-// Replaces a file as ReplaceStateFile does, without counting as a persisted write.
-DWORD WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Replaces a file as ReplaceStateFile does (or, without flush, as ReplaceStateFileUnflushed
+// does), without counting as a persisted write.
+DWORD WriteFileAtomically(const std::string& path, std::string_view bytes, bool flush);
 
 } // namespace qd::kernel

@@ -63,7 +63,7 @@ DWORD AppendToJournal(StateJournal& journal, std::string_view bytes) {
 // Makes the text the store's snapshot, followed by an empty journal: the journal on disk
 // names the old snapshot, so readers ignore it, and the next change starts it anew.
 DWORD WriteSnapshot(StateJournal& journal, const std::string& snapshot) {
-    if (DWORD written = kernel::WriteFileAtomically(journal.snapshotPath, snapshot))
+    if (DWORD written = kernel::WriteFileAtomically(journal.snapshotPath, snapshot, true))
         return written;
     journal.header = machine::JournalHeader(&snapshot);
     journal.snapshotBytes = snapshot.size();

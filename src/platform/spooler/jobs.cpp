@@ -1,20 +1,20 @@
 // Jobs: a document started on a printer handle is a job whose bytes go to its spool file
 // (C:\WINDOWS\System32\spool\PRINTERS\nnnnn.SPL), where the host reads them. The bytes are
 // gathered into large writes, so the file holds them all once the document ends. Ending the
-// document completes the job (and copies it to the output file the document named);
-// aborting it deletes the job and its file. Jobs live in memory until the process state is
-// reset; their spool files stay, and new job ids continue after the highest file.
+// document completes the job (and copies it to the output file the document named) and keeps
+// its file; aborting it deletes the job and its file, and so does deleting a printed job
+// (DeletePrintedJob) once its bytes have gone where they go. Jobs live in memory until the
+// process state is reset; job ids go on across processes (job_ids.h).
 #include "info_packer.h"
+#include "job_ids.h"
 #include "jobs.h"
 #include "print_processors.h"
 #include "spool_folders.h"
 
 #include <qd/kernel_control.h>
 #include <qd/platform.h>
+#include <qd/spooler_control.h>
 
-#include <dirent.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <qd/win32_result.h>
@@ -50,7 +50,6 @@ struct Job {
 
 struct Jobs {
     std::map<DWORD, Job> byId;
-    DWORD lastId = 0; // 0: not yet read from the spool folder
 };
 
 Jobs& AllJobs() {
@@ -63,22 +62,6 @@ Jobs& AllJobs() {
         return j;
     }();
     return *jobs;
-}
-
-// The highest job id that has a spool file.
-DWORD HighestSpooledId() {
-    DWORD highest = 0;
-    DIR* dir = opendir(qd::HostPathFromWindows(SpoolFolder()).c_str());
-    if (!dir)
-        return 0;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".SPL")
-            highest =
-                std::max(highest, static_cast<DWORD>(std::strtoul(name.c_str(), nullptr, 10)));
-    }
-    closedir(dir);
-    return highest;
 }
 
 // Writes the bytes a job gathered into its spool file; false with the last error set when
@@ -103,13 +86,6 @@ DWORD Spool(Job& job, const char* bytes, DWORD size) {
     DWORD done = 0;
     WriteFile(job.spool, bytes, size, &done, nullptr);
     return done;
-}
-
-DWORD NextJobId() {
-    Jobs& jobs = AllJobs();
-    if (jobs.lastId == 0)
-        jobs.lastId = HighestSpooledId();
-    return ++jobs.lastId;
 }
 
 // The job started on a handle; null with ERROR_SPL_NO_STARTDOC when there is none.
@@ -154,6 +130,8 @@ DWORD StartJob(PrinterHandle& handle, const PrinterRecord& printer, const DOC_IN
     std::error_code ignored;
     std::filesystem::create_directories(qd::HostPathFromWindows(SpoolFolder()), ignored);
     job.id = NextJobId();
+    if (!job.id)
+        return 0;
     job.spool = CreateFileW(SpoolFileOf(job.id).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (job.spool == INVALID_HANDLE_VALUE)
@@ -249,6 +227,23 @@ DWORD JobCount(std::u16string_view printer) {
 }
 
 } // namespace qd::spooler
+
+namespace qd {
+
+BOOL DeletePrintedJob(DWORD jobId) {
+    std::lock_guard guard(SpoolerLock());
+    auto it = AllJobs().byId.find(jobId);
+    if (it == AllJobs().byId.end())
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (it->second.spool != INVALID_HANDLE_VALUE)
+        return Fail(ERROR_INVALID_PRINTER_STATE);
+    if (!DeleteFileW(SpoolFileOf(jobId).c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+        return FALSE;
+    AllJobs().byId.erase(it);
+    return TRUE;
+}
+
+} // namespace qd
 
 extern "C" {
 

@@ -1,11 +1,13 @@
 // Jobs: a document's bytes in its spool file, whatever the sizes of its writes, the pages
 // counted, GetJobW's answers while and after spooling, a spool file that refuses bytes,
-// aborting, and job ids that go on after a restart.
+// aborting, deleting a printed job, and job ids that go on after a restart, also once the
+// spool files are gone and from a spool folder kept before the last id was recorded.
 #include "spooler_fixture.h"
 
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 using namespace qdtest;
 
@@ -208,6 +210,76 @@ TEST_F(JobsTest, JobsAreListedAndIdsGoOnAfterARestart) {
     qd::ResetProcessState();
     opened.clear();
     EXPECT_GT(Start(Open(PRINTER_ACCESS_USE), u"c"), b);
+}
+
+TEST_F(JobsTest, APrintedJobIsDeletedWithItsSpoolFileAndIdsGoOnWithoutIt) {
+    HANDLE printer = Open(PRINTER_ACCESS_USE);
+    DWORD printed = Start(printer, u"printed");
+    ASSERT_TRUE(Write(printer, "done"));
+    ASSERT_TRUE(EndDocPrinter(printer));
+    DWORD spooling = Start(printer, u"spooling");
+    ASSERT_TRUE(Write(printer, "more"));
+
+    EXPECT_FALSE(qd::DeletePrintedJob(spooling));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PRINTER_STATE));
+    EXPECT_FALSE(qd::DeletePrintedJob(spooling + 1));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+    ASSERT_TRUE(qd::DeletePrintedJob(printed));
+    EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(printed)));
+    DWORD needed;
+    EXPECT_FALSE(GetJobW(printer, printed, 1, nullptr, 0, &needed)) << "the job is gone";
+    EXPECT_FALSE(qd::DeletePrintedJob(printed));
+    ASSERT_TRUE(EndDocPrinter(printer));
+    EXPECT_EQ(ReadHostFile(qd::JobSpoolFile(spooling)), "more") << "a job still spooling stays";
+
+    ASSERT_TRUE(qd::DeletePrintedJob(spooling));
+    qd::ResetProcessState();
+    opened.clear();
+    EXPECT_EQ(Start(Open(PRINTER_ACCESS_USE), u"next"), spooling + 1);
+}
+
+TEST_F(JobsTest, AJobWhoseIdCannotBeRecordedIsRefused) {
+    HANDLE printer = Open(PRINTER_ACCESS_USE);
+    DWORD first = Start(printer, u"first");
+    ASSERT_TRUE(AbortPrinter(printer));
+    qd::FailNthPersistedWrite(1);
+    EXPECT_EQ(Start(printer, u"refused"), 0u);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_WRITE_FAULT));
+    EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(first + 1)));
+    qd::FailNthPersistedWrite(0);
+    EXPECT_EQ(Start(printer, u"taken"), first + 1);
+}
+
+struct IdFileCase {
+    const char* name;
+    const char* idFile; // null: none
+    DWORD next;
+};
+
+TEST_F(JobsTest, IdsGoOnFromTheRecordedIdElseFromTheHighestSpoolFile) {
+    const IdFileCase cases[] = {
+        {"a folder kept before ids were recorded", nullptr, 42},
+        {"a recorded id", "1200\n", 1201},
+        {"an empty file", "", 42},
+        {"a file cut short of its line end", "12", 42},
+        {"a file that holds no number", "x\n", 42},
+        {"a number with more after it", "12 \n", 42},
+        {"a number past the largest id", "4294967296\n", 42},
+    };
+    std::string folder = std::filesystem::path(qd::JobSpoolFile(1)).parent_path();
+    for (const IdFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        WriteHostFile(qd::JobSpoolFile(9), "old job");
+        WriteHostFile(qd::JobSpoolFile(41), "old job");
+        if (c.idFile)
+            WriteHostFile(folder + "/LastJobId.txt", c.idFile);
+        HANDLE printer = Open(PRINTER_ACCESS_USE);
+        EXPECT_EQ(Start(printer, u"next"), c.next);
+        ASSERT_TRUE(AbortPrinter(printer));
+        EXPECT_EQ(Start(printer, u"after"), c.next + 1);
+        ASSERT_TRUE(AbortPrinter(printer));
+    }
 }
 
 TEST_F(JobsTest, ADocumentMayNameItsOutputFile) {

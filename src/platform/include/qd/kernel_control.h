@@ -85,8 +85,8 @@ void KeepFreedModulesMapped();
 // ---- persisted writes ---------------------------------------------------------------------
 // Makes the k-th persisted write from now fail (k = 1: the next one): a registry value set
 // or deleted, a key created or deleted, printer data set or deleted, a printer added, set
-// or deleted, a driver or a form added. The failing call reports ERROR_WRITE_FAULT and
-// changes nothing, in memory or on disk. 0 cancels a failure still pending.
+// or deleted, a driver or a form added, a job started (its id recorded). The failing call reports
+// ERROR_WRITE_FAULT and changes nothing, in memory or on disk. 0 cancels a failure still pending.
 void FailNthPersistedWrite(unsigned k);
 
 // Every setting above, and those of the other platform libraries, back to its default.

@@ -18,6 +18,12 @@ namespace qd {
 // file and never a mix. This is one persisted write: the one FailNthPersistedWrite chose
 // fails with ERROR_WRITE_FAULT and leaves the file as it was. ERROR_SUCCESS or the error.
 DWORD ReplaceStateFile(const std::string& path, std::string_view bytes);
+// Replaces a state file atomically as ReplaceStateFile does, without flushing it to disk:
+// every process reads the new file once the call returns and a process that dies loses
+// nothing, but a machine that stops before the system has written the file out may come
+// back with the old file, an empty one or none. For state that a machine's crash may set
+// back. One persisted write like ReplaceStateFile.
+DWORD ReplaceStateFileUnflushed(const std::string& path, std::string_view bytes);
 // Removes a state file; one persisted write like ReplaceStateFile. ERROR_SUCCESS (also when
 // there was none) or the error.
 DWORD RemoveStateFile(const std::string& path);

@@ -25,6 +25,12 @@ std::string PrinterDriverDirectory();
 // The host file that holds the bytes written to a job (its spool file), whether or not the
 // job still exists.
 std::string JobSpoolFile(DWORD jobId);
+// Deletes a job that has ended (EndDocPrinter) and been printed, with its spool file, as the
+// spooler deletes a printed job it is not asked to keep; the host calls it once the job's
+// bytes have gone where they go. False with ERROR_INVALID_PARAMETER when no job has the id,
+// ERROR_INVALID_PRINTER_STATE when the job is still spooling, or the error of deleting its
+// file (the job then stays).
+BOOL DeletePrintedJob(DWORD jobId);
 
 // The calls of RevertToPrinterSelf and ImpersonatePrinterClient, in order, with the token each
 // gave or took.
