@@ -83,11 +83,32 @@ if(IS_DIRECTORY /dev/shm)
     endif()
 endif()
 
+# How test code compiles: the code under test is the libraries', built as the build says; the
+# tests' own sources are compiled for quick building, which the two builds repeat for every
+# test program. They are compiled a few at a time as one unit (a unity build: the sources
+# include the same heavy headers, the test framework and the JSON library, which are then read
+# once for several), unoptimised, with line tables for the backtraces of failures and
+# sanitizer reports, and without the fuzzer's coverage counters. Together that halves the
+# tests' compile time. So the file-local names of a test program's sources must not clash.
+function(qd_compile_as_test target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${target} PRIVATE -O0 -gline-tables-only)
+    else()
+        target_compile_options(${target} PRIVATE -O0 -g1)
+    endif()
+    if(QD_FUZZ)
+        target_compile_options(${target} PRIVATE
+            -fno-sanitize-coverage=inline-8bit-counters,pc-table)
+    endif()
+endfunction()
+
 # qd_add_test(name SOURCES ... [LIBS ...])
 # A GoogleTest program; each test case becomes a CTest entry.
 function(qd_add_test name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
+    qd_compile_as_test(${name})
     target_link_libraries(${name} PRIVATE qd_test_support ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QD_TEST_TMP=${QD_TEST_TMP}")
@@ -102,6 +123,7 @@ endfunction()
 function(qd_add_test_library name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} OBJECT ${A_SOURCES})
+    qd_compile_as_test(${name})
     target_link_libraries(${name} PUBLIC qd_test_support ${A_LIBS} GTest::gmock)
 endfunction()
 

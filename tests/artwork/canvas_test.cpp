@@ -10,7 +10,7 @@ using artwork::Canvas;
 using artwork::Layer;
 using artwork::Rgb;
 
-constexpr Rgb kGrey{128, 128, 128}, kRed{255, 0, 0};
+constexpr Rgb kGrey{128, 128, 128}, kPaint{255, 0, 0};
 
 // The canvas as rows of '#' (inked) and '.' (not).
 std::string InkOf(const Canvas& canvas) {
@@ -25,15 +25,15 @@ std::string InkOf(const Canvas& canvas) {
 
 TEST(CanvasTest, LayersShowTheInkedColoursOnTheBackgroundOnBlackAndAsAMask) {
     Canvas canvas(3, 1, kGrey);
-    canvas.Put(0, 0, kRed);
-    canvas.Put(1, 0, kRed);
+    canvas.Put(0, 0, kPaint);
+    canvas.Put(1, 0, kPaint);
     canvas.Erase(1, 0);
     struct Case {
         Layer layer;
         Rgb inked, erased, untouched;
     } cases[] = {
-        {Layer::Drawn, kRed, kGrey, kGrey},
-        {Layer::Image, kRed, artwork::kBlack, artwork::kBlack},
+        {Layer::Drawn, kPaint, kGrey, kGrey},
+        {Layer::Image, kPaint, artwork::kBlack, artwork::kBlack},
         {Layer::Mask, artwork::kBlack, artwork::kWhite, artwork::kWhite},
     };
     for (const Case& c : cases) {
@@ -45,9 +45,9 @@ TEST(CanvasTest, LayersShowTheInkedColoursOnTheBackgroundOnBlackAndAsAMask) {
 
 TEST(CanvasTest, BoxesLeaveTheirRightAndBottomEdgesOutAndClipAtTheCanvas) {
     Canvas canvas(5, 5, artwork::kWhite);
-    canvas.Frame({1, 1, 4, 4}, kRed);
-    canvas.Fill({3, 3, 9, 9}, kRed);
-    canvas.Put(-1, 2, kRed);
+    canvas.Frame({1, 1, 4, 4}, kPaint);
+    canvas.Fill({3, 3, 9, 9}, kPaint);
+    canvas.Put(-1, 2, kPaint);
     EXPECT_EQ(InkOf(canvas), ".....\n"
                              ".###.\n"
                              ".#.#.\n"
@@ -57,7 +57,7 @@ TEST(CanvasTest, BoxesLeaveTheirRightAndBottomEdgesOutAndClipAtTheCanvas) {
 
 TEST(CanvasTest, LinesIncludeBothEnds) {
     Canvas canvas(5, 3, artwork::kWhite);
-    canvas.Line({4, 2}, {0, 0}, kRed);
+    canvas.Line({4, 2}, {0, 0}, kPaint);
     EXPECT_EQ(InkOf(canvas), "##...\n"
                              "..##.\n"
                              "....#\n");
@@ -65,7 +65,7 @@ TEST(CanvasTest, LinesIncludeBothEnds) {
 
 TEST(CanvasTest, TextSetsGlyphsSixDotsApartAndSkipsCharactersWithoutAGlyph) {
     Canvas canvas(18, 7, artwork::kWhite);
-    canvas.Text(0, 0, "1?7", kRed);
+    canvas.Text(0, 0, "1?7", kPaint);
     EXPECT_EQ(InkOf(canvas), "..#.........#####.\n"
                              ".##.............#.\n"
                              "..#............#..\n"

@@ -14,7 +14,6 @@ using namespace qdtest;
 namespace {
 
 using DesTest = PasswordKeyTest;
-const Bytes& kTestKey = kTestPasswordKey;
 
 struct KnownAnswer {
     const char* key;
@@ -74,7 +73,7 @@ TEST_F(DesTest, PaddedEncipherMatchesOpenssl) {
         DesEncrypt(buffer.data(), static_cast<uint32_t>(length), kDesPadding, &out, kPasswordKeyId,
                    kPasswordKeySubId);
         EXPECT_EQ(out, length / 8 * 8 + 8);
-        EXPECT_EQ(buffer, OpensslDesEcb(kTestKey, Plain(length), true));
+        EXPECT_EQ(buffer, OpensslDesEcb(kTestPasswordKey, Plain(length), true));
     }
 }
 
@@ -89,7 +88,7 @@ TEST_F(DesTest, UnpaddedEncipherLeavesTheTailPlain) {
         size_t whole = length / 8 * 8;
         Bytes head(plain.begin(), plain.begin() + whole);
         EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + whole),
-                  OpensslDesEcb(kTestKey, head, false));
+                  OpensslDesEcb(kTestPasswordKey, head, false));
         EXPECT_EQ(Bytes(buffer.begin() + whole, buffer.end()),
                   Bytes(plain.begin() + whole, plain.end()));
     }
@@ -184,10 +183,10 @@ TEST(DesKeysTest, InstalledPasswordKeyIsUsedUntilCleared) {
     DesEncrypt(withTable.data(), 8, kDesNoPadding, &out, kPasswordKeyId, kPasswordKeySubId);
     EXPECT_EQ(withTable, OpensslDesEcb(FromHex(TableKey(4)), plain, false));
 
-    SetDesPasswordKey(kTestKey.data());
-    EXPECT_EQ(ToHex(Bytes(DesPasswordKey(), DesPasswordKey() + 8)), ToHex(kTestKey));
+    SetDesPasswordKey(kTestPasswordKey.data());
+    EXPECT_EQ(ToHex(Bytes(DesPasswordKey(), DesPasswordKey() + 8)), ToHex(kTestPasswordKey));
     DesEncrypt(withSetting.data(), 8, kDesNoPadding, &out, kPasswordKeyId, kPasswordKeySubId);
-    EXPECT_EQ(withSetting, OpensslDesEcb(kTestKey, plain, false));
+    EXPECT_EQ(withSetting, OpensslDesEcb(kTestPasswordKey, plain, false));
 
     SetDesPasswordKey(nullptr);
     EXPECT_EQ(DesPasswordKey(), nullptr);

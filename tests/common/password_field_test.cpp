@@ -15,8 +15,6 @@ using namespace qdtest;
 
 namespace {
 
-const Bytes& kTestKey = kTestPasswordKey;
-
 class PasswordFieldTest : public PasswordKeyTest {
 protected:
     static Bytes Encipher(const std::string& text, uint32_t size) {
@@ -44,7 +42,7 @@ TEST_F(PasswordFieldTest, StoresTheZeroPaddedTextEnciphered) {
         SCOPED_TRACE(size);
         Bytes padded(size - 1, 0);
         std::memcpy(padded.data(), "secret", 6);
-        Bytes expected = OpensslDesEcb(kTestKey, padded, true);
+        Bytes expected = OpensslDesEcb(kTestPasswordKey, padded, true);
         expected.resize(size);
         EXPECT_EQ(Encipher("secret", size), expected);
     }

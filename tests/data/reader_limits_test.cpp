@@ -88,13 +88,13 @@ std::string ManySections(size_t count) {
     return Source(sections);
 }
 
-struct Refusal {
+struct LimitRefusal {
     const char* what;
     std::string source;
     std::string message; // after "src.json: "
 };
 
-std::vector<Refusal> Refusals() {
+std::vector<LimitRefusal> Refusals() {
     json title = Texts("Prop", 2);
     title[0]["text"] = std::string(60, 'T');
     json row = Texts("Prop", 2);
@@ -180,7 +180,7 @@ std::vector<Refusal> Refusals() {
 }
 
 TEST(ReaderLimitsTest, WhatAReaderWouldCutOrDropIsRefused) {
-    for (const Refusal& refusal : Refusals()) {
+    for (const LimitRefusal& refusal : Refusals()) {
         SCOPED_TRACE(refusal.what);
         try {
             vpdc::CompileCapSource("src.json", refusal.source);

@@ -33,12 +33,12 @@ template <typename Work> std::string ErrorOf(Work work) {
     return "accepted";
 }
 
-struct Refusal {
+struct RuleRefusal {
     const char* rule;
     const char* message;
 };
 
-class RuleRefusalTest : public ::testing::TestWithParam<Refusal> {};
+class RuleRefusalTest : public ::testing::TestWithParam<RuleRefusal> {};
 
 TEST_P(RuleRefusalTest, NamesThePlaceAndTheReason) {
     EXPECT_EQ(ErrorOf([] { Compile(GetParam().rule); }),
@@ -48,57 +48,57 @@ TEST_P(RuleRefusalTest, NamesThePlaceAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, RuleRefusalTest,
     ::testing::Values(
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Stapler", "option": "Staple1"}, "when": "OpHDD == DisOpHDD", "actions": [{"conflict": 5}]})",
             ".target: \"Stapler\" is not a feature of the feature table"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple3"}, "when": "OpHDD == DisOpHDD", "actions": [{"conflict": 5}]})",
             ".target: \"Staple3\" is not an option of \"Staple\" (StapleOFF, Staple1, Staple2, "
             "Staple1Left, Staple1Right)"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpMemory == 512MB", "actions": [{"conflict": 5}]})",
             ".conditions[0]: \"512MB\" is not an option of \"OpMemory\" (0MB, 256MB)"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "Copies > many", "actions": [{"conflict": 5}]})",
             ".conditions[0]: the number feature \"Copies\" compares with whole numbers, not "
             "\"many\""},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "WM_Add == On", "actions": [{"conflict": 5}]})",
             ".conditions[0]: the button \"WM_Add\" has no value to compare"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpHDD == DisOpHDD", "actions": [{"conflict": 99}]})",
             ".actions[0]: the capability file has no message 99 in CstMessageStr"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpHDD == DisOpHDD", "actions": [{"notice": 1}]})",
             ".actions[0]: this action does nothing in a rule of kind 1021"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpHDD == DisOpHDD and", "actions": [{"conflict": 5}]})",
             ".when: ends where a feature keyword is expected"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "(OpHDD == DisOpHDD", "actions": [{"conflict": 5}]})",
             ".when: ends where \")\" is expected"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpHDD = DisOpHDD", "actions": [{"conflict": 5}]})",
             ".when: \"=\" is no comparison (==, !=, <, >, <=, >=)"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "conditions": [{"feature": "OpHDD", "op": "equal", "option": "DisOpHDD"}], "postfix": [0, 0, "and", "or"], "actions": [{"conflict": 5}]})",
             ".postfix[3]: \"and\" and \"or\" need two results before them"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "conditions": [{"feature": "OpHDD", "op": "equal", "option": "DisOpHDD"}], "postfix": [0, 1], "actions": [{"conflict": 5}]})",
             ".postfix[1]: 1 is no condition number, and, or"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "conditions": [{"feature": "OpHDD", "op": "equal", "option": "DisOpHDD"}], "postfix": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and", "and"], "actions": [{"conflict": 5}]})",
             ": the expression holds more than 20 results at once"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "conditions": [{"feature": "OpHDD", "op": 1007, "option": "DisOpHDD"}], "postfix": [0], "actions": [{"conflict": 5}]})",
             ".conditions[0]: operator 1007 never holds"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": 0, "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpHDD == DisOpHDD", "actions": [{"conflict": 5}]})",
             ".kind: a rule of kind 0 would end every sweep"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "conflict", "target": {"feature": "Staple", "option": "Staple1"}, "when": "OpHDD == DisOpHDD", "actions": ["vanish"]})",
             ".actions[0]: unknown \"vanish\" (disable, notice, conflict, tooltip, status)"},
-        Refusal{
+        RuleRefusal{
             R"({"kind": "auto-change", "target": {"feature": "ColorMatch", "option": "Auto"}, "when": "SelectColor == Grayscale", "actions": [{"notice": 14}]})",
             ".target: \"Auto\" is not an option of \"ColorMatch\" (ColorMatch_Auto, "
             "ColorMatch_Vivid, ColorMatch_Photo, ColorMatch_Colorimetric)"}));

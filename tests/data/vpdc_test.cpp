@@ -44,12 +44,12 @@ TEST(T610RoundTripTest, TheRuleFileDumpsToItsSource) {
     EXPECT_EQ(vpdc::CompileRuleSource("dump", dump.dump(), "cap", cap), built);
 }
 
-struct Refusal {
+struct CompileRefusal {
     const char* source;
     const char* message; // the place and reason that the error must name
 };
 
-class CapSourceRefusalTest : public ::testing::TestWithParam<Refusal> {};
+class CapSourceRefusalTest : public ::testing::TestWithParam<CompileRefusal> {};
 
 TEST_P(CapSourceRefusalTest, NamesThePlaceAndTheReason) {
     try {
@@ -63,50 +63,57 @@ TEST_P(CapSourceRefusalTest, NamesThePlaceAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, CapSourceRefusalTest,
     ::testing::Values(
-        Refusal{R"({"sections": [)",
-                "parse error at line 1, column 15: syntax error while parsing value - unexpected "
-                "end of input; expected '[', '{', or a literal"},
-        Refusal{R"({"section": []})", "unknown member \"section\""},
-        Refusal{
+        CompileRefusal{
+            R"({"sections": [)",
+            "parse error at line 1, column 15: syntax error while parsing value - unexpected "
+            "end of input; expected '[', '{', or a literal"},
+        CompileRefusal{R"({"section": []})", "unknown member \"section\""},
+        CompileRefusal{
             R"({"sections": [{"name": "T", "items": [{"keyword": "a", "text": "A", "x": 1}]}]})",
             "sections[0] \"T\".items[0]: unknown member \"x\""},
-        Refusal{
+        CompileRefusal{
             R"({"sections": [{"name": "T", "default": "b", "items": [{"keyword": "a", "text": "A"}]}]})",
             "sections[0] \"T\".default: \"b\" names no item of the section"},
-        Refusal{
+        CompileRefusal{
             R"({"sections": [{"name": "T", "default": "a", "items": [{"keyword": "a", "text": "A"}, {"keyword": "A", "text": "B"}]}]})",
             "sections[0] \"T\".default: \"a\" names 2 items (keywords are compared without "
             "regard to case)"},
-        Refusal{R"({"sections": [{"name": "Fold"}, {"name": "FOLD"}]})",
-                "sections[1]: a section named \"FOLD\" comes earlier (names are compared without "
-                "regard to case)"},
-        Refusal{R"({"sections": [{"name": "T", "items": [{"keyword": "a b", "text": "A"}]}]})",
-                "sections[0] \"T\".items[0].keyword: \"a b\" may hold printable ASCII characters "
-                "without blanks only"},
-        Refusal{R"({"sections": [{"name": "ThisSectionNameIsLongerThan31Chars"}]})",
-                "sections[0].name: \"ThisSectionNameIsLongerThan31Chars\" is longer than 31 "
-                "characters"},
-        Refusal{"{\"sections\": [{\"name\": \"T\", \"items\": [{\"keyword\": \"a\", \"text\": "
-                "\"\xC3\"}]}]}",
-                "parse error at line 1, column 66: syntax error while parsing value - invalid "
-                "string: ill-formed UTF-8 byte; last read: '\"\xC3\"'"},
-        Refusal{R"({"sections": [{"name": "T", "items": [{"keyword": "a", "text": "A\u0000B"}]}]})",
-                "sections[0] \"T\".items[0].text: must not hold a zero character"},
-        Refusal{R"({"sections": [{"name": "Copies", "min": 1, "max": 99999, "default": 1}]})",
-                "sections[0] \"Copies\".max: must lie in -32768..32767, not 99999"},
-        Refusal{R"({"sections": [{"name": "Copies", "min": 10, "max": 99, "default": 1}]})",
-                "sections[0] \"Copies\": needs min <= default <= max"},
-        Refusal{
+        CompileRefusal{
+            R"({"sections": [{"name": "Fold"}, {"name": "FOLD"}]})",
+            "sections[1]: a section named \"FOLD\" comes earlier (names are compared without "
+            "regard to case)"},
+        CompileRefusal{
+            R"({"sections": [{"name": "T", "items": [{"keyword": "a b", "text": "A"}]}]})",
+            "sections[0] \"T\".items[0].keyword: \"a b\" may hold printable ASCII characters "
+            "without blanks only"},
+        CompileRefusal{R"({"sections": [{"name": "ThisSectionNameIsLongerThan31Chars"}]})",
+                       "sections[0].name: \"ThisSectionNameIsLongerThan31Chars\" is longer than 31 "
+                       "characters"},
+        CompileRefusal{
+            "{\"sections\": [{\"name\": \"T\", \"items\": [{\"keyword\": \"a\", \"text\": "
+            "\"\xC3\"}]}]}",
+            "parse error at line 1, column 66: syntax error while parsing value - invalid "
+            "string: ill-formed UTF-8 byte; last read: '\"\xC3\"'"},
+        CompileRefusal{
+            R"({"sections": [{"name": "T", "items": [{"keyword": "a", "text": "A\u0000B"}]}]})",
+            "sections[0] \"T\".items[0].text: must not hold a zero character"},
+        CompileRefusal{
+            R"({"sections": [{"name": "Copies", "min": 1, "max": 99999, "default": 1}]})",
+            "sections[0] \"Copies\".max: must lie in -32768..32767, not 99999"},
+        CompileRefusal{R"({"sections": [{"name": "Copies", "min": 10, "max": 99, "default": 1}]})",
+                       "sections[0] \"Copies\": needs min <= default <= max"},
+        CompileRefusal{
             R"({"sections": [{"name": "InTray", "items": [{"keyword": "a", "text": "A", "id": 4294967296}]}]})",
             "sections[0] \"InTray\".items[0].id: must lie in -2147483648..2147483647, not "
             "4294967296"},
-        Refusal{R"({"sections": [{"name": "T", "kind": "table"}]})",
-                "sections[0] \"T\".kind: unknown kind \"table\" (text, option, paper, resolution, "
-                "watermark, range)"},
-        Refusal{
+        CompileRefusal{
+            R"({"sections": [{"name": "T", "kind": "table"}]})",
+            "sections[0] \"T\".kind: unknown kind \"table\" (text, option, paper, resolution, "
+            "watermark, range)"},
+        CompileRefusal{
             R"({"sections": [{"name": "WaterMark", "items": [{"keyword": "W", "name": "N", "text": "T", "font": "F", "style": "bold", "size": 9, "color": [1, 2, 3], "angle": 0, "position": [0, 101], "frame": "none"}]}]})",
             "sections[0] \"WaterMark\".items[0].position[1]: must lie in -100..100, not 101"},
-        Refusal{
+        CompileRefusal{
             R"({"sections": [{"name": "WaterMark", "items": [{"keyword": "W", "name": "N", "text": "T", "font": "F", "style": "heavy", "size": 9, "color": [1, 2, 3], "angle": 0, "position": [0, 0], "frame": "none"}]}]})",
             "sections[0] \"WaterMark\".items[0].style: unknown value \"heavy\""}));
 

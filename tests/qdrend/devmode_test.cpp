@@ -15,8 +15,6 @@ using namespace qdtest;
 
 namespace {
 
-constexpr DWORD kUntouched = 0xDEADBEEF;
-
 // One DevMode call's blocks: public DEVMODEs and private records in and out.
 struct Exchange {
     DEVMODEW in = {};
@@ -182,7 +180,8 @@ TEST_P(DevModeTest, AForeignShortPartIsNotReadPastItsHeader) {
     DocSettings defaults = Defaults();
     EXPECT_EQ(+x.outRecord.PaperSize, DMPAPER_A3);
     EXPECT_EQ(+x.outRecord.DoubleSides, DMDUP_VERTICAL);
-    EXPECT_EQ(x.out.dmICMMethod, static_cast<DWORD>(defaults.IcmMethod)) << "colour matching from the defaults";
+    EXPECT_EQ(x.out.dmICMMethod, static_cast<DWORD>(defaults.IcmMethod))
+        << "colour matching from the defaults";
 }
 
 TEST_P(DevModeTest, MergeOfAnOlderRecordAppliesThePublicFieldsToTheDefaults) {

@@ -21,8 +21,6 @@ using ::testing::StartsWith;
 
 namespace {
 
-constexpr DWORD kUntouched = 0xDEADBEEF;
-
 // Driver services that count their references.
 class CountedServices final : public IPrintOemDriverPS {
 public:

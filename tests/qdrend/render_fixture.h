@@ -15,6 +15,9 @@
 
 namespace qdtest {
 
+// What an output field holds before a call, to show whether the call wrote it.
+inline constexpr DWORD kUntouched = 0xDEADBEEF;
+
 struct RenderBuild {
     const char* file;
     qdhost::DriverMode mode;

@@ -42,11 +42,6 @@ const WatermarkRecord kBuiltIns[] = {
     BuiltIn(u"FINAL", u"Final", 1, 88, 45, 0, 0, 1),
 };
 
-std::vector<BYTE> Bytes(const WatermarkRecord& record) {
-    auto* p = reinterpret_cast<const BYTE*>(&record);
-    return {p, p + sizeof record};
-}
-
 class DefaultsTest : public StoresTest {
 protected:
     void SetUp() override {

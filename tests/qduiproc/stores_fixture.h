@@ -20,6 +20,12 @@ namespace qdtest {
 inline constexpr char16_t kUserKey[] = u"Software\\BRELIX QUENTAR\\T610 PS";
 inline const std::vector<BYTE> kMissing = {0xEE};
 
+// A stored record's bytes, as the stores write them.
+template <typename Record> std::vector<BYTE> Bytes(const Record& record) {
+    auto* p = reinterpret_cast<const BYTE*>(&record);
+    return {p, p + sizeof record};
+}
+
 class StoresTest : public SpoolerTest {
 protected:
     void SetUp() override {

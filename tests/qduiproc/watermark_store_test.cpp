@@ -27,11 +27,6 @@ WatermarkRecord Mark(const char16_t* name, int16_t angle = 0) {
     return record;
 }
 
-std::vector<BYTE> Bytes(const WatermarkRecord& record) {
-    auto* p = reinterpret_cast<const BYTE*>(&record);
-    return {p, p + sizeof record};
-}
-
 std::vector<WatermarkRecord> Marks(std::initializer_list<const char16_t*> names) {
     std::vector<WatermarkRecord> marks;
     for (const char16_t* name : names)

@@ -9,6 +9,8 @@
 
 namespace gditest {
 
+inline constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
+
 // A memory DC with a width x height 32-bit bitmap selected, filled with a colour.
 class MemoryDc {
 public:

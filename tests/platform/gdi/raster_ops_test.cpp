@@ -12,8 +12,6 @@ using namespace gditest;
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
-
 // An 8 x 1 bitmap whose pixel i is white when bit b of i is set.
 HBITMAP BitRow(HDC dc, int bit) {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, 8, 1);

@@ -9,7 +9,7 @@ using namespace gditest;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 class ShapesTest : public qdtest::RootedTest {
 protected:

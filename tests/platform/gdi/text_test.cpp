@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 128);
+constexpr COLORREF kInk = RGB(0, 0, 128);
 
 HFONT MakeFont(const char16_t* face, int height, int weight = FW_NORMAL, int escapement = 0,
                BYTE pitchAndFamily = DEFAULT_PITCH) {

@@ -16,8 +16,6 @@
 namespace qdtest {
 namespace {
 
-constexpr int kShared = kEasySetShared;
-constexpr int kPersonal = kEasySetPersonal;
 using Names = std::vector<std::pair<std::string, int>>;
 
 std::u16string GeneralText(int number) {

@@ -17,6 +17,10 @@
 
 namespace qdtest {
 
+// The kinds of a favourite, as the stores number them.
+inline constexpr int kShared = kEasySetShared;
+inline constexpr int kPersonal = kEasySetPersonal;
+
 struct StoredFavourite {
     std::string name;
     int kind;

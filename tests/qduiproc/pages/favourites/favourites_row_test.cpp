@@ -14,9 +14,6 @@
 namespace qdtest {
 namespace {
 
-constexpr int kShared = kEasySetShared;
-constexpr int kPersonal = kEasySetPersonal;
-
 class FavouritesRowTest : public FavouritesTest {
 protected:
     HWND Combo(HWND page) const { return Control(page, IDC_EASYSET_LIST); }
