@@ -65,10 +65,11 @@ function(qd_add_module target)
     target_link_libraries(${target} PRIVATE ${A_LIBS})
 endfunction()
 
-# The folder of the tests' state roots and other temporary files. The platform flushes every
-# state file to disk as it replaces it, and the tests write thousands; on a memory file system
-# a flush costs nothing. So the roots go to /dev/shm where it is a writable memory file system
-# that lets modules be loaded from it, and into the build folder elsewhere.
+# The folder of the tests' state roots and other temporary files. The platform flushes state
+# files to disk as it replaces a snapshot and as a handle that wrote to a store closes, and the
+# tests do both thousands of times; on a memory file system a flush costs nothing. So the
+# roots go to /dev/shm where it is a writable memory file system that lets modules be loaded
+# from it, and into the build folder elsewhere.
 set(QD_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
 if(IS_DIRECTORY /dev/shm)
     execute_process(COMMAND findmnt --noheadings --output FSTYPE,OPTIONS --target /dev/shm
