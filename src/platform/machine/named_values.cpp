@@ -105,9 +105,12 @@ size_t CountedZeros(const std::vector<BYTE>& data) {
     return zeros >= kFewestCountedZeros ? zeros : 0;
 }
 
-template <typename Json> void PutData(Json& json, const std::vector<BYTE>& data) {
-    size_t zeros = CountedZeros(data);
-    json["data"] = HexFromBytes(data.data(), data.size() - zeros);
+// The value's members, into a plain object or one whose members keep their order.
+template <typename Json> void PutValue(Json& json, const NamedValue& value) {
+    json["name"] = ToUtf8(value.name);
+    json["type"] = value.type;
+    size_t zeros = CountedZeros(value.data);
+    json["data"] = HexFromBytes(value.data.data(), value.data.size() - zeros);
     if (zeros)
         json["zeros"] = zeros;
 }
@@ -128,16 +131,8 @@ bool DataFromJson(const nlohmann::json& json, std::vector<BYTE>& data) {
 
 } // namespace
 
-nlohmann::json NamedValueToJson(const NamedValue& value) {
-    nlohmann::json json = {{"name", ToUtf8(value.name)}, {"type", value.type}};
-    PutData(json, value.data);
-    return json;
-}
-
 void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value) {
-    json["name"] = ToUtf8(value.name);
-    json["type"] = value.type;
-    PutData(json, value.data);
+    PutValue(json, value);
 }
 
 bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value) {
@@ -152,8 +147,11 @@ bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value) {
 
 nlohmann::json ValuesToJson(const ValueList& values) {
     nlohmann::json list = nlohmann::json::array();
-    for (auto& value : values.items())
-        list.push_back(NamedValueToJson(value));
+    for (auto& value : values.items()) {
+        nlohmann::json item = nlohmann::json::object();
+        PutValue(item, value);
+        list.push_back(std::move(item));
+    }
     return list;
 }
 

@@ -9,7 +9,6 @@
 
 namespace qd {
 
-nlohmann::json NamedValueToJson(const NamedValue& value);
 // Adds the value's members to an object whose members keep their order (a journal's change,
 // which a person reads by its leading members).
 void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value);

@@ -30,14 +30,18 @@ NetbiosState& State() {
     return state;
 }
 
+// The adapters that get a number: the first MAX_LANA + 1.
+std::vector<qd::HardwareAddress> Numbered(std::vector<qd::HardwareAddress> adapters) {
+    if (adapters.size() > MAX_LANA + 1)
+        adapters.resize(MAX_LANA + 1);
+    return adapters;
+}
+
 const std::vector<qd::HardwareAddress>& Adapters(NetbiosState& state) {
     if (state.fixedAdapters)
         return *state.fixedAdapters;
-    if (!state.hostAdapters) {
-        state.hostAdapters = qd::HostAdapterAddresses();
-        if (state.hostAdapters->size() > MAX_LANA + 1)
-            state.hostAdapters->resize(MAX_LANA + 1);
-    }
+    if (!state.hostAdapters)
+        state.hostAdapters = Numbered(qd::HostAdapterAddresses());
     return *state.hostAdapters;
 }
 
@@ -122,9 +126,7 @@ namespace qd {
 
 void SetNetbiosAdapters(const std::vector<HardwareAddress>& adapters) {
     std::lock_guard guard(lock);
-    State().fixedAdapters = adapters;
-    if (State().fixedAdapters->size() > MAX_LANA + 1)
-        State().fixedAdapters->resize(MAX_LANA + 1);
+    State().fixedAdapters = Numbered(adapters);
     State().resetAdapters.clear();
 }
 
