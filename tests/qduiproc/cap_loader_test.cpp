@@ -275,6 +275,18 @@ TEST_F(CapLoaderTest, MessagesGoToTheSlotOfTheirKeywordsNumber) {
     EXPECT_EQ(Text(MessageSlot(kChangeMessages, 12)), u"");
 }
 
+// The slots are read only after the reset, so a slot the reset missed still shows its text;
+// the view tip is the last slot of all.
+TEST_F(CapLoaderTest, AResetClearsEveryMessageTheFileFilled) {
+    LoadSource({Section("MessageStr", {TextItem("Caption", "Printer")}),
+                Section("CstMessageStr", {TextItem("Cst0201", "conflict")}),
+                Section("ViewTipsStr", {TextItem("Tip99", "last slot")})});
+    ResetSettingsCore();
+    EXPECT_EQ(Text(MessageSlot(kGeneralMessages, 0)), u"");
+    EXPECT_EQ(Text(MessageSlot(kConflictMessages, 201)), u"");
+    EXPECT_EQ(Text(MessageSlot(kViewTipMessages, 99)), u"");
+}
+
 TEST_F(CapLoaderTest, TextsFillRowsByPositionAndCarrySingleTexts) {
     qd::SetAnsiCodePage(1252);
     LoadSource(

@@ -392,6 +392,24 @@ TEST_F(ConstraintEngineTest, WithoutRulesEveryCheckPassesAndClearsTheMarks) {
     EXPECT_EQ(settings.DoubleSides, 2);
 }
 
+TEST_F(ConstraintEngineTest, AResetEmptiesEveryMarkAndKeepsTheTablesEnd) {
+    LoadRules(kNoDuplexUnit);
+    options.OpDuplex = 0;
+    OpenPage();
+    ASSERT_EQ(PagePass(101), kConstraintDone);
+    ASSERT_NE(HintText(IDC_DOUBLE_SIDES_MARK), u"");
+    ResetConstraintEngine();
+    size_t marks = 0;
+    for (const HintArea* entry = HintAreas; entry->control; ++entry, ++marks) {
+        EXPECT_EQ(entry->text[0], 0) << entry->control;
+        EXPECT_FALSE(entry->visible) << entry->control;
+        EXPECT_TRUE(IsRectEmpty(&entry->rect)) << entry->control;
+        EXPECT_EQ(entry->image, IDB_QDIMG_HINT_MARK);
+        EXPECT_EQ(entry->mask, IDB_QDIMG_HINT_MARK_MASK);
+    }
+    EXPECT_EQ(marks, kHintAreaCount);
+}
+
 TEST_F(ConstraintEngineTest, StatusHintsFlagTheirPages) {
     LoadRules(R"([
         {"kind": "status-hint", "target": {"feature": "OutPaperSize", "option": ""},

@@ -63,13 +63,18 @@ HintArea* FindHintArea(int32_t control) {
     return nullptr;
 }
 
+// A tooltip text is read up to its ending zero, so the reset ends each text at its start
+// instead of clearing all of it: a fresh module's reset touches only the entries' heads.
 void ResetHintAreas() {
-    for (HintArea& entry : HintAreas)
-        entry = HintArea{};
-    for (size_t i = 0; i < kHintAreaCount; ++i) {
-        HintAreas[i].control = kMarkControls[i];
-        HintAreas[i].image = IDB_QDIMG_HINT_MARK;
-        HintAreas[i].mask = IDB_QDIMG_HINT_MARK_MASK;
+    for (size_t i = 0; i <= kHintAreaCount; ++i) {
+        HintArea& entry = HintAreas[i];
+        bool mark = i < kHintAreaCount;
+        entry.rect = {};
+        entry.control = mark ? kMarkControls[i] : 0;
+        entry.image = mark ? IDB_QDIMG_HINT_MARK : 0;
+        entry.mask = mark ? IDB_QDIMG_HINT_MARK_MASK : 0;
+        entry.visible = 0;
+        entry.text[0] = 0;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <common/bounded_text.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -34,6 +35,11 @@ static_assert(std::size(qd::kMessageTables) == kMessageTableCount);
 
 WCHAR MessageSlots[kMessageSlots][kMessageSlotChars];
 
+// Slots at and past this one have not been handed out since the last reset, so they still
+// hold zeros: a reset clears only the slots before it, and a fresh module's reset leaves the
+// table's pages untouched.
+size_t slotsHandedOut = 0;
+
 void FillBuiltIn(TextTable& table, const qd::TextTableSpec& source) {
     table.section = source.section;
     for (TextTableEntry& row : table.rows)
@@ -57,7 +63,9 @@ TextTableEntry* FindTextTable(const char* section) {
 WCHAR* MessageSlot(MessageTableId table, uint32_t number) {
     if (table < 0 || table >= kMessageTableCount || number >= qd::kMessageTables[table].slots)
         return nullptr;
-    return MessageSlots[SlotsBefore(table) + number];
+    size_t slot = SlotsBefore(table) + number;
+    slotsHandedOut = std::max(slotsHandedOut, slot + 1);
+    return MessageSlots[slot];
 }
 
 void ResetTextTables() {
@@ -65,7 +73,8 @@ void ResetTextTables() {
     for (const qd::TextTableSpec& source : qd::TextTableSpecs())
         if (n < kMaxTextTables)
             FillBuiltIn(TextTables[n++], source);
-    memset(MessageSlots, 0, sizeof MessageSlots);
+    memset(MessageSlots, 0, slotsHandedOut * sizeof MessageSlots[0]);
+    slotsHandedOut = 0;
     CopyBoundedText(DefaultEasySetName, "Default");
     CopyBoundedText(NoMatchEasySetText, u"Untitled");
     CopyBoundedText(NoPrinterFontText, u"<Not use>");
