@@ -26,15 +26,15 @@ BYTE RopFromRop2(int rop2);
 inline uint32_t ApplyRop(BYTE index, uint32_t p, uint32_t s, uint32_t d) {
     // The operations that copy, mask and paint pictures, in closed form.
     switch (index) {
-    case 0x88: // SRCAND
+    case RopIndex(SRCAND):
         return s & d;
-    case 0x66: // SRCINVERT
+    case RopIndex(SRCINVERT):
         return s ^ d;
-    case 0xCC: // SRCCOPY
+    case RopIndex(SRCCOPY):
         return s;
-    case 0xEE: // SRCPAINT
+    case RopIndex(SRCPAINT):
         return s | d;
-    case 0xF0: // PATCOPY
+    case RopIndex(PATCOPY):
         return p;
     }
     uint32_t result = 0;

@@ -60,6 +60,8 @@ DWORD HighestSpooledId() {
 DWORD NextJobId() {
     DWORD last = RecordedId();
     DWORD id = (last ? last : HighestSpooledId()) + 1;
+    if (id == 0) // past the largest id, ids start again at 1
+        id = 1;
     if (DWORD error = ReplaceStateFileUnflushed(IdFile(), std::to_string(id) + "\n"))
         return FailWith<DWORD>(error, 0);
     return id;

@@ -265,6 +265,7 @@ TEST_F(JobsTest, IdsGoOnFromTheRecordedIdElseFromTheHighestSpoolFile) {
         {"a file that holds no number", "x\n", 42},
         {"a number with more after it", "12 \n", 42},
         {"a number past the largest id", "4294967296\n", 42},
+        {"the largest id, after which ids start again", "4294967295\n", 1},
     };
     std::string folder = std::filesystem::path(qd::JobSpoolFile(1)).parent_path();
     for (const IdFileCase& c : cases) {
