@@ -1,0 +1,56 @@
+// The lock that several processes take on a state file before they read or change it, as
+// the services that Windows runs for the registry and the spooler serialise their callers.
+// The lock is the operating system's advisory lock (flock) on a lock file beside the state
+// ("NAME.lock"), which is made when missing and never removed, so that every process locks
+// the same file. Readers share the lock; a writer holds it alone from the check of what the
+// files hold, through its catch-up with other processes' changes, to its own write.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace qd::machine {
+
+class StoreLock {
+public:
+    explicit StoreLock(std::string lockPath);
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    // Waits for the lock, shared or alone. A folder where the lock file cannot be made (one
+    // that may not be written) is read without a lock, as nobody can change it then; a
+    // writer gets the error of making the file. ERROR_SUCCESS or the error.
+    DWORD Lock(bool exclusive);
+    void Unlock();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Holds a lock for a scope; `error()` tells whether it was taken.
+class StoreLockHold {
+public:
+    StoreLockHold(StoreLock& lock, bool exclusive) : lock_(lock), error_(lock.Lock(exclusive)) {}
+    ~StoreLockHold() {
+        if (error_ == ERROR_SUCCESS)
+            lock_.Unlock();
+    }
+    StoreLockHold(const StoreLockHold&) = delete;
+    StoreLockHold& operator=(const StoreLockHold&) = delete;
+    DWORD error() const { return error_; }
+
+private:
+    StoreLock& lock_;
+    DWORD error_;
+};
+
+// The lock file of a state file: "x/NAME.json" and "x/NAME.journal" give "x/NAME.lock",
+// any other path gets ".lock" added.
+std::string LockPathOf(const std::string& statePath);
+
+} // namespace qd::machine
