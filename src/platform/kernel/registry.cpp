@@ -253,17 +253,16 @@ LSTATUS WINAPI RegCloseKey(HKEY handle) {
     auto it = Handles().find(reinterpret_cast<uintptr_t>(handle));
     if (it == Handles().end())
         return ERROR_INVALID_HANDLE;
-    FlushHive(it->second.hive); // what was written through the handle is on the disk
+    LONG flushed = FlushHive(it->second.hive); // what was written through the handle is on the disk
     Handles().erase(it);
-    return ERROR_SUCCESS;
+    return flushed;
 }
 
 LSTATUS WINAPI RegFlushKey(HKEY handle) {
     OpenKey open;
     if (LONG resolved = Resolve(handle, open))
         return resolved;
-    FlushHive(open.hive);
-    return ERROR_SUCCESS;
+    return FlushHive(open.hive);
 }
 
 LSTATUS WINAPI RegQueryValueExW(HKEY handle, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data,

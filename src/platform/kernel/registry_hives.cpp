@@ -1,26 +1,27 @@
-// Registry hives: the cache of hives read from their files, and their changes written
-// through.
+// Registry hives: each a store shared with the other processes, kept current at every call,
+// with its changes written through.
 #include "registry_hives.h"
 
 #include <machine/registry_hive_file.h>
 
+#include <qd/journaled_store.h>
 #include <qd/platform.h>
-#include <qd/state_journal.h>
 
 #include <map>
+#include <memory>
 
 namespace qd::kernel {
 namespace {
 
 struct Hive {
-    RegKey root;
-    StateJournal journal;
-    LONG loadError = ERROR_SUCCESS;
+    explicit Hive(const std::string& path) : store(path, content) {}
+    machine::HiveContent content;
+    JournaledStore store;
 };
 
-std::map<std::string, Hive>& Cache() {
+std::map<std::string, std::unique_ptr<Hive>>& Cache() {
     static auto* cache = [] {
-        auto* hives = new std::map<std::string, Hive>;
+        auto* hives = new std::map<std::string, std::unique_ptr<Hive>>;
         OnProcessReset([hives] {
             std::lock_guard guard(RegistryLock());
             hives->clear();
@@ -30,15 +31,24 @@ std::map<std::string, Hive>& Cache() {
     return *cache;
 }
 
-Hive& LoadHive(const std::string& path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end())
-        return it->second;
-    Hive& hive = cache[path];
-    LONG read = machine::ReadHiveFiles(path, hive.root, hive.journal);
-    if (read != ERROR_SUCCESS && read != ERROR_FILE_NOT_FOUND)
-        hive.loadError = read;
-    return hive;
+Hive& HiveAt(const std::string& path) {
+    auto& slot = Cache()[path];
+    if (!slot)
+        slot = std::make_unique<Hive>(path);
+    return *slot;
+}
+
+// A hive that cannot be read answers as Windows answers for a damaged one.
+LONG HiveError(DWORD error) {
+    return error == ERROR_SUCCESS ? ERROR_SUCCESS : ERROR_BADDB;
+}
+
+// A value's name within its hive, one for every spelling: the key's path and the value's name.
+std::u16string ValueKey(const std::vector<std::u16string>& path, const std::u16string& name) {
+    std::u16string key;
+    for (auto& part : path)
+        key += part + u'\\';
+    return FoldedName(key + u'\\' + name);
 }
 
 } // namespace
@@ -54,31 +64,45 @@ std::recursive_mutex& RegistryLock() {
 
 LONG ReadHive(const std::string& path, const std::function<LONG(const RegKey& root)>& action) {
     std::lock_guard guard(RegistryLock());
-    Hive& hive = LoadHive(path);
-    return hive.loadError ? hive.loadError : action(hive.root);
+    Hive& hive = HiveAt(path);
+    if (LONG read = HiveError(hive.store.Read()))
+        return read;
+    return action(hive.content.root);
 }
 
 LONG ChangeHive(const std::string& path,
                 const std::function<LONG(const RegKey& root, HiveChange& change)>& plan) {
     std::lock_guard guard(RegistryLock());
-    Hive& hive = LoadHive(path);
-    if (hive.loadError)
-        return hive.loadError;
+    Hive& hive = HiveAt(path);
     HiveChange change;
-    if (LONG refused = plan(hive.root, change))
-        return refused;
-    if (change.kind == HiveChange::kNone)
+    LONG result = static_cast<LONG>(hive.store.Change([&](StoreChange& planned) -> DWORD {
+        if (LONG refused = plan(hive.content.root, change))
+            return static_cast<DWORD>(refused);
+        if (change.kind == HiveChange::kNone)
+            return ERROR_SUCCESS;
+        planned.text = machine::HiveChangeText(change);
+        planned.addedBytes = machine::HiveContent::AddedBytes(change);
+        planned.apply = [&] { hive.content.Make(std::move(change)); };
+        if (change.kind == HiveChange::kSetValue || change.kind == HiveChange::kDeleteValue) {
+            const RegKey* key = hive.content.root.Walk(change.path);
+            planned.value = ValueKey(change.path, change.value.name);
+            planned.before = ValueHash(key ? key->values.Find(change.value.name) : nullptr);
+            planned.after =
+                ValueHash(change.kind == HiveChange::kSetValue ? &change.value : nullptr);
+        }
         return ERROR_SUCCESS;
-    return static_cast<LONG>(CommitStateChange(
-        hive.journal, machine::HiveChangeText(change),
-        [&] { machine::ApplyHiveChange(hive.root, std::move(change)); },
-        [&] { return machine::HiveSnapshotText(hive.root); }));
+    }));
+    // A hive that cannot be read, or whose damaged journal cannot be set aside, answers as
+    // Windows answers for a damaged hive.
+    bool damaged =
+        hive.store.damage().refused || (result == ERROR_FILE_CORRUPT && hive.store.damage().error);
+    return damaged ? ERROR_BADDB : result;
 }
 
-void FlushHive(const std::string& path) {
+LONG FlushHive(const std::string& path) {
     std::lock_guard guard(RegistryLock());
-    if (auto it = Cache().find(path); it != Cache().end())
-        FlushStateJournal(it->second.journal);
+    auto it = Cache().find(path);
+    return it == Cache().end() ? ERROR_SUCCESS : static_cast<LONG>(it->second->store.Flush());
 }
 
 } // namespace qd::kernel

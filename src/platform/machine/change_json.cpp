@@ -1,4 +1,5 @@
-// Journal changes in the writers' flat form, taken apart without the general parser.
+// Snapshot texts with the place where they are no JSON, and journal changes in the writers' flat
+// form taken apart without the general parser.
 #include "change_json.h"
 
 #include <optional>
@@ -70,6 +71,19 @@ std::optional<nlohmann::json> FlatObject(std::string_view text) {
 }
 
 } // namespace
+
+nlohmann::json ParseSnapshotText(std::string_view text, std::string& wrong) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_discarded())
+        return json;
+    try {
+        [[maybe_unused]] auto reparsed = nlohmann::json::parse(text);
+        wrong = "is not valid JSON";
+    } catch (const nlohmann::json::parse_error& error) {
+        wrong = "is not valid JSON (at byte " + std::to_string(error.byte) + ")";
+    }
+    return json;
+}
 
 nlohmann::json ParseChangeText(std::string_view text) {
     if (std::optional<nlohmann::json> flat = FlatObject(text))

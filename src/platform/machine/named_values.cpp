@@ -9,24 +9,20 @@
 
 namespace qd {
 
-namespace {
-
-std::u16string Folded(std::u16string_view name) {
+std::u16string FoldedName(std::u16string_view name) {
     std::u16string folded(name);
     for (char16_t& c : folded)
         c = FoldCase(c);
     return folded;
 }
 
-} // namespace
-
 const NamedValue* ValueList::Find(std::u16string_view name) const {
-    auto it = index_.find(Folded(name));
+    auto it = index_.find(FoldedName(name));
     return it == index_.end() ? nullptr : &items_[it->second];
 }
 
 void ValueList::Set(std::u16string_view name, DWORD type, std::vector<BYTE> data) {
-    auto [it, added] = index_.try_emplace(Folded(name), items_.size());
+    auto [it, added] = index_.try_emplace(FoldedName(name), items_.size());
     if (added) {
         items_.push_back({std::u16string(name), type, std::move(data)});
         return;
@@ -36,7 +32,7 @@ void ValueList::Set(std::u16string_view name, DWORD type, std::vector<BYTE> data
 }
 
 bool ValueList::Erase(std::u16string_view name) {
-    auto it = index_.find(Folded(name));
+    auto it = index_.find(FoldedName(name));
     if (it == index_.end())
         return false;
     size_t place = it->second;
@@ -115,17 +111,21 @@ template <typename Json> void PutValue(Json& json, const NamedValue& value) {
         json["zeros"] = zeros;
 }
 
-bool DataFromJson(const nlohmann::json& json, std::vector<BYTE>& data) {
+// The data of a value; the budget, when there is one, takes its bytes before they are made.
+bool DataFromJson(const nlohmann::json& json, std::vector<BYTE>& data, ValueBudget* budget) {
     auto hex = json.find("data");
-    if (hex == json.end() || !hex->is_string() ||
-        !BytesFromHex(hex->get_ref<const std::string&>(), data))
-        return false;
     auto zeros = json.find("zeros");
-    if (zeros == json.end())
-        return true;
-    if (!zeros->is_number_unsigned() || zeros->get<uint64_t>() > kMostCountedZeros)
+    if (hex == json.end() || !hex->is_string() ||
+        (zeros != json.end() &&
+         (!zeros->is_number_unsigned() || zeros->get<uint64_t>() > kMostCountedZeros)))
         return false;
-    data.resize(data.size() + zeros->get<size_t>());
+    const std::string& digits = hex->get_ref<const std::string&>();
+    uint64_t counted = zeros == json.end() ? 0 : zeros->get<uint64_t>();
+    if (budget && !budget->Take(digits.size() / 2 + counted))
+        return false;
+    if (!BytesFromHex(digits, data))
+        return false;
+    data.resize(data.size() + counted);
     return true;
 }
 
@@ -135,10 +135,24 @@ void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value) {
     PutValue(json, value);
 }
 
-bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value) {
+bool ValueBudget::Take(uint64_t bytes) {
+    if (bytes > left) {
+        exceeded = true;
+        return false;
+    }
+    left -= bytes;
+    return true;
+}
+
+uint64_t ValueBytes(const NamedValue& value) {
+    return value.data.size() + value.name.size() * sizeof(char16_t);
+}
+
+bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value, ValueBudget* budget) {
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
         !json.contains("type") || !json["type"].is_number_unsigned() ||
-        !DataFromJson(json, value.data))
+        (budget && !budget->Take(json["name"].get_ref<const std::string&>().size() * 2)) ||
+        !DataFromJson(json, value.data, budget))
         return false;
     value.name = ToUtf16(json["name"].get<std::string>());
     value.type = json["type"].get<DWORD>();
@@ -155,12 +169,12 @@ nlohmann::json ValuesToJson(const ValueList& values) {
     return list;
 }
 
-bool ValuesFromJson(const nlohmann::json& json, ValueList& values) {
+bool ValuesFromJson(const nlohmann::json& json, ValueList& values, ValueBudget* budget) {
     if (!json.is_array())
         return false;
     for (auto& item : json) {
         NamedValue value;
-        if (!NamedValueFromJson(item, value))
+        if (!NamedValueFromJson(item, value, budget))
             return false;
         values.Set(value.name, value.type, std::move(value.data));
     }

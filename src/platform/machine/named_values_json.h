@@ -4,19 +4,32 @@
 #pragma once
 
 #include <qd/persistence.h>
+#include <qd/state_journal.h>
 
 #include <nlohmann/json.hpp>
 
 namespace qd {
 
+// What a reader of a store may still take in: the values read count against it, their
+// data and names, before their zeros are spelled out.
+struct ValueBudget {
+    uint64_t left = kMostStoreBytes;
+    bool exceeded = false;
+    bool Take(uint64_t bytes);
+};
+
+// The bytes a value holds in memory, as a store counts them.
+uint64_t ValueBytes(const NamedValue& value);
+
 // Adds the value's members to an object whose members keep their order (a journal's change,
 // which a person reads by its leading members).
 void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value);
-// False for a malformed form.
-bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value);
+// False for a malformed form, or one beyond the budget (which then says so).
+bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value,
+                        ValueBudget* budget = nullptr);
 
 // A value list as an array of named values, and back (false for a malformed form).
 nlohmann::json ValuesToJson(const ValueList& values);
-bool ValuesFromJson(const nlohmann::json& json, ValueList& values);
+bool ValuesFromJson(const nlohmann::json& json, ValueList& values, ValueBudget* budget = nullptr);
 
 } // namespace qd

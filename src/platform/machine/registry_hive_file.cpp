@@ -5,7 +5,11 @@
 #include "change_json.h"
 #include "named_values_json.h"
 
+#include "journal_reader.h"
+#include "store_lock.h"
+
 #include <qd/platform.h>
+#include <qd/state_problems.h>
 
 namespace qd::machine {
 namespace {
@@ -61,27 +65,44 @@ Json KeyToJson(const RegKey& key) {
             {"keys", std::move(subkeys)}};
 }
 
-bool KeyFromJson(const Json& json, RegKey& key) {
+bool KeyFromJson(const Json& json, RegKey& key, ValueBudget& budget) {
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
         !json.contains("values") || !json.contains("keys") || !json["keys"].is_array())
         return false;
     key.name = ToUtf16(json["name"].get<std::string>());
     key.written = TimeFromNumber(json.value("written", uint64_t{0}));
-    if (!ValuesFromJson(json["values"], key.values))
+    if (!ValuesFromJson(json["values"], key.values, &budget))
         return false;
     for (auto& item : json["keys"]) {
         RegKey child;
-        if (!KeyFromJson(item, child))
+        if (!KeyFromJson(item, child, budget))
             return false;
         key.AddChild(child.name) = std::move(child);
     }
     return true;
 }
 
-bool RootFromSnapshot(const std::string& text, RegKey& root) {
-    auto json = Json::parse(text, nullptr, false);
-    return !json.is_discarded() && json.is_object() && json.value("format", 0) == kHiveFormat &&
-           json.contains("root") && KeyFromJson(json["root"], root);
+// The bytes the values of a key and its subkeys hold.
+uint64_t KeyBytes(const RegKey& key) {
+    uint64_t bytes = 0;
+    for (auto& value : key.values.items())
+        bytes += ValueBytes(value);
+    for (auto& child : key.subkeys)
+        bytes += KeyBytes(child);
+    return bytes;
+}
+
+// The bytes of values a change drops from the tree.
+uint64_t DroppedBytes(const RegKey& root, const HiveChange& change) {
+    const RegKey* key = root.Walk(change.path);
+    if (!key)
+        return 0;
+    if (change.kind == HiveChange::kDeleteKey)
+        return KeyBytes(*key);
+    if (change.kind != HiveChange::kSetValue && change.kind != HiveChange::kDeleteValue)
+        return 0;
+    const NamedValue* value = key->values.Find(change.value.name);
+    return value ? ValueBytes(*value) : 0;
 }
 
 bool TextMember(const Json& json, const char* key, std::string& text) {
@@ -134,8 +155,50 @@ std::string MachineHivePath() {
     return StateRoot() + "/registry/machine.json";
 }
 
-std::string HiveSnapshotText(const RegKey& root) {
+std::string HiveContent::Load(std::string_view snapshot) {
+    Clear();
+    std::string wrong;
+    Json json = ParseSnapshotText(snapshot, wrong);
+    if (json.is_discarded())
+        return wrong;
+    ValueBudget budget;
+    if (json.is_object() && json.value("format", 0) == kHiveFormat && json.contains("root") &&
+        KeyFromJson(json["root"], root, budget)) {
+        bytes_ = kMostStoreBytes - budget.left;
+        return "";
+    }
+    Clear();
+    if (budget.exceeded)
+        return TooManyValuesText();
+    return "is not a registry hive's snapshot";
+}
+
+void HiveContent::Clear() {
+    root = RegKey{};
+    bytes_ = 0;
+}
+
+bool HiveContent::Apply(std::string_view text) {
+    HiveChange change;
+    if (!ChangeFromText(text, change))
+        return false;
+    Make(std::move(change));
+    return true;
+}
+
+std::string HiveContent::Snapshot() const {
     return Json{{"format", kHiveFormat}, {"root", KeyToJson(root)}}.dump(1);
+}
+
+void HiveContent::Make(HiveChange change) {
+    uint64_t dropped = DroppedBytes(root, change);
+    uint64_t added = AddedBytes(change);
+    if (ApplyHiveChange(root, std::move(change)))
+        bytes_ = bytes_ - dropped + added;
+}
+
+uint64_t HiveContent::AddedBytes(const HiveChange& change) {
+    return change.kind == HiveChange::kSetValue ? ValueBytes(change.value) : 0;
 }
 
 std::string HiveChangeText(const HiveChange& change) {
@@ -153,32 +216,19 @@ std::string HiveChangeText(const HiveChange& change) {
     return json.dump();
 }
 
-LONG ReadHiveFiles(const std::string& path, RegKey& root, StateJournal& journal) {
-    JournaledState state;
-    root = RegKey{};
-    if (ReadJournaledState(path, state) != ERROR_SUCCESS ||
-        (state.hasSnapshot && !RootFromSnapshot(state.snapshot, root)))
-        return ERROR_BADDB;
-    for (auto& text : state.changes) {
-        HiveChange change;
-        if (!ChangeFromText(text, change))
-            return ERROR_BADDB;
-        ApplyHiveChange(root, std::move(change)); // a change on a key deleted before is moot
-    }
-    journal = std::move(state.journal);
-    return state.hasSnapshot || !state.changes.empty() ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-}
-
 LONG ReadMachineHiveValue(std::u16string_view keyPath, std::u16string_view name,
                           NamedValue& value) {
-    RegKey root;
-    StateJournal journal;
-    LONG read = ReadHiveFiles(MachineHivePath(), root, journal);
-    if (read == ERROR_FILE_NOT_FOUND)
-        return ERROR_PATH_NOT_FOUND;
-    if (read != ERROR_SUCCESS)
-        return read;
-    const RegKey* key = root.Walk(KeyPathParts(keyPath));
+    HiveContent hive;
+    JournalReader reader(MachineHivePath(), hive);
+    StoreLock lock(LockPathOf(MachineHivePath()));
+    StoreLockHold hold(lock, false);
+    if (reader.Refresh() != ERROR_SUCCESS) {
+        ReportStateProblem(reader.damage().text, true);
+        return ERROR_BADDB;
+    }
+    if (reader.damagedJournal())
+        ReportStateProblem(reader.damage().text + "; the hive is read up to it", false);
+    const RegKey* key = hive.root.Walk(KeyPathParts(keyPath));
     if (!key)
         return ERROR_PATH_NOT_FOUND;
     const NamedValue* found = key->values.Find(name);

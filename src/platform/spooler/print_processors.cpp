@@ -4,6 +4,7 @@
 // out again while no printer names it; its file stays for the caller to remove.
 // GetPrintProcessorDirectoryW answers the folder, EnumPrintProcessorsW the processors.
 #include "print_processors.h"
+#include "shared_list_file.h"
 
 #include "info_packer.h"
 #include "spool_folders.h"
@@ -18,7 +19,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
+#include <functional>
 
 using qd::Fail;
 
@@ -72,34 +73,12 @@ bool FromJson(const Json& json, ProcessorRecord& record) {
     return true;
 }
 
-struct Installed {
-    std::vector<ProcessorRecord> records;
-    DWORD error = ERROR_SUCCESS; // the list file could not be read
-};
-
-Installed ReadInstalled() {
-    Installed installed;
-    std::string bytes;
-    DWORD read = ReadStateFile(ProcessorsFile(), bytes);
-    if (read == ERROR_FILE_NOT_FOUND)
-        return installed;
-    Json json = Json::parse(bytes, nullptr, false);
-    bool valid = read == ERROR_SUCCESS && !json.is_discarded() &&
-                 json.value("format", 0) == kFormat && json.contains("items") &&
-                 json["items"].is_array();
-    for (size_t i = 0; valid && i < json["items"].size(); ++i) {
-        ProcessorRecord record;
-        valid = FromJson(json["items"][i], record);
-        installed.records.push_back(std::move(record));
-    }
-    if (!valid)
-        installed = Installed{{}, ERROR_BADDB};
-    return installed;
-}
+// The installed processors as the list file holds them.
+using Installed = SharedList<ProcessorRecord>;
 
 Installed& State() {
     static auto* slot = [] {
-        auto* cache = new std::optional<Installed>;
+        auto* cache = new std::unique_ptr<Installed>;
         OnProcessReset([cache] {
             std::lock_guard guard(SpoolerLock());
             cache->reset();
@@ -107,22 +86,47 @@ Installed& State() {
         return cache;
     }();
     if (!*slot)
-        *slot = ReadInstalled();
+        *slot = std::make_unique<Installed>(ProcessorsFile(), FromJson);
     return **slot;
 }
 
-DWORD WriteInstalled(const std::vector<ProcessorRecord>& records) {
-    Json items = Json::array();
-    for (auto& record : records)
-        items.push_back(ToJson(record));
-    return ReplaceStateFile(ProcessorsFile(), Json{{"format", kFormat}, {"items", items}}.dump(1));
+// The installed processors brought up to date; null with the last error set when their
+// file cannot be read.
+const std::vector<ProcessorRecord>* InstalledRecords() {
+    Installed& state = State();
+    if (DWORD read = state.file.Read())
+        return FailWith<const std::vector<ProcessorRecord>*>(read, nullptr);
+    return &state.records;
 }
 
-const ProcessorRecord* FindInstalled(std::u16string_view name, std::u16string_view environment) {
-    for (auto& record : State().records)
+// Replaces the installed processors with those `change` makes of them (its error refuses).
+DWORD ChangeInstalled(const std::function<DWORD(std::vector<ProcessorRecord>&)>& change) {
+    Installed& state = State();
+    std::vector<ProcessorRecord> changed;
+    return state.file.Change(
+        [&](Json& items) -> DWORD {
+            changed = state.records;
+            if (DWORD refused = change(changed))
+                return refused;
+            for (auto& record : changed)
+                items.push_back(ToJson(record));
+            return ERROR_SUCCESS;
+        },
+        [&] { state.records = std::move(changed); });
+}
+
+const ProcessorRecord* FindIn(const std::vector<ProcessorRecord>& records, std::u16string_view name,
+                              std::u16string_view environment) {
+    for (auto& record : records)
         if (EqualNoCase(record.name, name) && EqualNoCase(record.environment, environment))
             return &record;
     return nullptr;
+}
+
+// The installed processor of the name, null when there is none or the list cannot be read.
+const ProcessorRecord* FindInstalled(std::u16string_view name, std::u16string_view environment) {
+    const std::vector<ProcessorRecord>* records = InstalledRecords();
+    return records ? FindIn(*records, name, environment) : nullptr;
 }
 
 bool IsWinprint(std::u16string_view name) {
@@ -182,9 +186,8 @@ bool InUse(std::u16string_view name, std::u16string_view environment) {
 
 DWORD Install(const std::u16string& environment, const std::u16string& file,
               const std::u16string& name) {
-    Installed& state = State();
-    if (state.error)
-        return state.error;
+    if (!InstalledRecords())
+        return GetLastError();
     if (IsWinprint(name) || FindInstalled(name, environment))
         return ERROR_PRINT_PROCESSOR_ALREADY_INSTALLED;
     ProcessorRecord record{name, environment, file, {}};
@@ -194,32 +197,29 @@ DWORD Install(const std::u16string& environment, const std::u16string& file,
         return ERROR_FILE_NOT_FOUND;
     if (DWORD asked = AskDatatypes(path, name, record.datatypes))
         return asked;
-    std::vector<ProcessorRecord> records = state.records;
-    records.push_back(std::move(record));
-    if (DWORD written = WriteInstalled(records))
-        return written;
-    state.records = std::move(records);
-    return ERROR_SUCCESS;
+    return ChangeInstalled([&](std::vector<ProcessorRecord>& records) -> DWORD {
+        if (FindIn(records, name, environment)) // installed by another process meanwhile
+            return ERROR_PRINT_PROCESSOR_ALREADY_INSTALLED;
+        records.push_back(std::move(record));
+        return ERROR_SUCCESS;
+    });
 }
 
 DWORD Remove(const std::u16string& environment, const std::u16string& name) {
-    Installed& state = State();
-    if (state.error)
-        return state.error;
+    if (!InstalledRecords())
+        return GetLastError();
     if (IsWinprint(name))
         return ERROR_ACCESS_DENIED;
     if (!FindInstalled(name, environment))
         return ERROR_UNKNOWN_PRINTPROCESSOR;
     if (InUse(name, environment))
         return ERROR_CAN_NOT_COMPLETE;
-    std::vector<ProcessorRecord> records = state.records;
-    std::erase_if(records, [&](const ProcessorRecord& record) {
-        return EqualNoCase(record.name, name) && EqualNoCase(record.environment, environment);
+    return ChangeInstalled([&](std::vector<ProcessorRecord>& records) -> DWORD {
+        size_t removed = std::erase_if(records, [&](const ProcessorRecord& record) {
+            return EqualNoCase(record.name, name) && EqualNoCase(record.environment, environment);
+        });
+        return removed ? ERROR_SUCCESS : ERROR_UNKNOWN_PRINTPROCESSOR;
     });
-    if (DWORD written = WriteInstalled(records))
-        return written;
-    state.records = std::move(records);
-    return ERROR_SUCCESS;
 }
 
 std::u16string FileNameOf(const std::u16string& path) {
@@ -290,8 +290,11 @@ BOOL WINAPI EnumPrintProcessorsW(LPWSTR serverName, LPWSTR environment, DWORD le
         return Fail(ERROR_INVALID_PARAMETER);
     *returned = 0;
     std::lock_guard guard(SpoolerLock());
+    const std::vector<ProcessorRecord>* records = InstalledRecords();
+    if (!records)
+        return FALSE;
     std::vector<std::u16string> names{kDefaultPrintProcessor};
-    for (auto& record : State().records)
+    for (auto& record : *records)
         if (qd::EqualNoCase(record.environment, wanted))
             names.push_back(record.name);
     BOOL packed = PackInfo(buffer, size, needed, names.size() * sizeof(PRINTPROCESSOR_INFO_1W),

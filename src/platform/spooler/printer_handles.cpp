@@ -103,9 +103,10 @@ BOOL Open(std::u16string_view name, LPHANDLE result, const std::u16string* datat
             return Fail(ERROR_INVALID_PRINTER_NAME); // no monitor serves the port
         handle.server = true; // the port's monitor, opened with the server's rights
     }
-    const PrinterRecord* printer = handle.server ? nullptr : FindPrinter(WithoutLocalOnly(local));
-    if (!handle.server && !printer)
-        return Fail(ERROR_INVALID_PRINTER_NAME);
+    PrinterRecord* printer = nullptr;
+    if (!handle.server)
+        if (DWORD found = LookUpPrinter(WithoutLocalOnly(local), printer))
+            return Fail(found);
     handle.granted = RequestedRights(desired, handle.server);
     if (NeedsAdministrator(handle.granted, handle.server) && !MayAdminister())
         return Fail(ERROR_ACCESS_DENIED);
@@ -154,9 +155,9 @@ PrinterRecord* PrinterOf(HANDLE handle, ACCESS_MASK rights, PrinterHandle** stat
         SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
-    PrinterRecord* printer = FindPrinter(open->printer);
-    if (!printer)
-        SetLastError(ERROR_PRINTER_DELETED);
+    PrinterRecord* printer = nullptr;
+    if (DWORD found = LookUpPrinter(open->printer, printer))
+        SetLastError(found == ERROR_INVALID_PRINTER_NAME ? ERROR_PRINTER_DELETED : found);
     if (state)
         *state = open;
     return printer;
@@ -200,10 +201,10 @@ BOOL WINAPI ClosePrinter(HANDLE printer) {
         return FALSE;
     if (handle->job)
         EndDocument(*handle); // what was written is kept, as at EndDocPrinter
-    if (!handle->server)
-        FlushPrinter(handle->printer); // what was written through the handle is on the disk
+    // What was written through the handle goes to the disk; a flush that fails is reported.
+    DWORD flushed = handle->server ? ERROR_SUCCESS : FlushPrinter(handle->printer);
     Handles().erase(reinterpret_cast<uintptr_t>(printer));
-    return TRUE;
+    return flushed == ERROR_SUCCESS ? TRUE : Fail(flushed);
 }
 
 } // extern "C"

@@ -143,8 +143,10 @@ HANDLE WINAPI AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE info) {
     if (!IsValidPrinterName(printer.name))
         return fail(ERROR_INVALID_PRINTER_NAME);
     std::lock_guard guard(SpoolerLock());
-    if (IsPrinterNameTaken(printer.name))
-        return fail(ERROR_PRINTER_ALREADY_EXISTS);
+    PrinterRecord* existing = nullptr;
+    DWORD found = LookUpPrinter(printer.name, existing);
+    if (found != ERROR_INVALID_PRINTER_NAME)
+        return fail(found == ERROR_SUCCESS ? ERROR_PRINTER_ALREADY_EXISTS : found);
     if (DWORD refused = TakeSettings(given, printer))
         return fail(refused);
     if (DWORD added = AddPrinterRecord(printer))

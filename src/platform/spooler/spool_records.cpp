@@ -115,13 +115,20 @@ bool SettingsFromJson(const Json& json, PrinterFields& printer) {
            (printer.devmode.empty() || IsDevmodeBlock(printer.devmode));
 }
 
-bool PrinterFromSnapshot(const std::string& text, PrinterRecord& printer) {
-    auto json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || json.value("format", 0) != kFormat ||
-        !json.contains("printer") || !SettingsFromJson(json["printer"], printer))
+bool PrinterFromSnapshot(const Json& json, PrinterRecord& printer, ValueBudget& budget) {
+    if (!json.is_object() || json.value("format", 0) != kFormat || !json.contains("printer") ||
+        !SettingsFromJson(json["printer"], printer) || !budget.Take(printer.devmode.size()))
         return false;
     auto data = json["printer"].find("data");
-    return data != json["printer"].end() && ValuesFromJson(*data, printer.data);
+    return data != json["printer"].end() && ValuesFromJson(*data, printer.data, &budget);
+}
+
+// The bytes of the data and DEVMODE a change drops from the printer.
+uint64_t DroppedBytes(const PrinterRecord& printer, const PrinterChange& change) {
+    if (change.kind == PrinterChange::kSettings)
+        return printer.devmode.size();
+    const NamedValue* value = printer.data.Find(change.value.name);
+    return value ? ValueBytes(*value) : 0;
 }
 
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
@@ -143,32 +150,80 @@ bool ChangeFromText(std::string_view text, PrinterChange& change) {
            SettingsFromJson(json["settings"], change.settings);
 }
 
-// Reads a list file ({"format": 1, "items": [...]}); ERROR_BADDB when it cannot be read.
-template <typename Record, typename FromJson>
-DWORD ReadList(const std::string& path, std::vector<Record>& records, FromJson fromJson) {
-    std::string bytes;
-    DWORD read = ReadStateFile(path, bytes);
-    if (read == ERROR_FILE_NOT_FOUND)
-        return ERROR_SUCCESS;
-    auto json = Json::parse(bytes, nullptr, false);
-    if (read != ERROR_SUCCESS || json.is_discarded() || json.value("format", 0) != kFormat ||
-        !json.contains("items") || !json["items"].is_array())
-        return ERROR_BADDB;
-    for (auto& item : json["items"]) {
-        Record record;
-        if (!fromJson(item, record))
-            return ERROR_BADDB;
-        records.push_back(std::move(record));
+} // namespace
+
+std::string PrinterContent::Load(std::string_view snapshot) {
+    Clear();
+    std::string wrong;
+    Json json = machine::ParseSnapshotText(snapshot, wrong);
+    if (json.is_discarded())
+        return wrong;
+    ValueBudget budget;
+    if (!PrinterFromSnapshot(json, record, budget)) {
+        Clear();
+        return budget.exceeded ? TooManyValuesText() : "is not a printer's snapshot";
     }
-    return ERROR_SUCCESS;
+    if (StateFileName(record.name) + ".json" != fileName_) {
+        std::string name = ToUtf8(record.name);
+        Clear();
+        return "names the printer \"" + name + "\", whose file is another";
+    }
+    bytes_ = kMostStoreBytes - budget.left;
+    return "";
 }
 
-template <typename Record, typename ToJson>
-DWORD WriteList(const std::string& path, const std::vector<Record>& records, ToJson toJson) {
-    Json items = Json::array();
-    for (auto& record : records)
-        items.push_back(toJson(record));
-    return ReplaceStateFile(path, Json{{"format", kFormat}, {"items", items}}.dump(1));
+void PrinterContent::Clear() {
+    record = PrinterRecord{};
+    bytes_ = 0;
+}
+
+bool PrinterContent::Apply(std::string_view text) {
+    PrinterChange change;
+    if (!ChangeFromText(text, change))
+        return false;
+    Make(std::move(change));
+    return true;
+}
+
+std::string PrinterContent::Snapshot() const {
+    return PrinterSnapshotText(record);
+}
+
+void PrinterContent::Make(PrinterChange change) {
+    bytes_ = bytes_ - DroppedBytes(record, change) + AddedBytes(change);
+    if (change.kind == PrinterChange::kSetValue)
+        record.data.Set(change.value.name, change.value.type, std::move(change.value.data));
+    else if (change.kind == PrinterChange::kDeleteValue)
+        record.data.Erase(change.value.name);
+    else
+        static_cast<PrinterFields&>(record) = std::move(change.settings);
+}
+
+uint64_t PrinterContent::AddedBytes(const PrinterChange& change) {
+    if (change.kind == PrinterChange::kSettings)
+        return change.settings.devmode.size();
+    return change.kind == PrinterChange::kSetValue ? ValueBytes(change.value) : 0;
+}
+
+std::string PrinterSnapshotText(const PrinterRecord& printer) {
+    Json json = SettingsToJson(printer);
+    json["data"] = ValuesToJson(printer.data);
+    return Json{{"format", kFormat}, {"printer", std::move(json)}}.dump(1);
+}
+
+std::string PrinterChangeText(const PrinterChange& change) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    if (change.kind == PrinterChange::kSetValue) {
+        json["op"] = "set";
+        PutNamedValue(json, change.value);
+    } else if (change.kind == PrinterChange::kDeleteValue) {
+        json["op"] = "delete";
+        json["name"] = ToUtf8(change.value.name);
+    } else {
+        json["op"] = "settings";
+        json["settings"] = SettingsToJson(change.settings);
+    }
+    return json.dump();
 }
 
 Json DriverToJson(const DriverRecord& driver) {
@@ -218,69 +273,6 @@ bool FormFromJson(const Json& json, FormRecord& form) {
            SignedNumber(json, "top", form.imageableArea.top) &&
            SignedNumber(json, "right", form.imageableArea.right) &&
            SignedNumber(json, "bottom", form.imageableArea.bottom);
-}
-
-} // namespace
-
-void ApplyPrinterChange(PrinterRecord& printer, PrinterChange change) {
-    if (change.kind == PrinterChange::kSetValue)
-        printer.data.Set(change.value.name, change.value.type, std::move(change.value.data));
-    else if (change.kind == PrinterChange::kDeleteValue)
-        printer.data.Erase(change.value.name);
-    else
-        static_cast<PrinterFields&>(printer) = std::move(change.settings);
-}
-
-std::string PrinterSnapshotText(const PrinterRecord& printer) {
-    Json json = SettingsToJson(printer);
-    json["data"] = ValuesToJson(printer.data);
-    return Json{{"format", kFormat}, {"printer", std::move(json)}}.dump(1);
-}
-
-std::string PrinterChangeText(const PrinterChange& change) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    if (change.kind == PrinterChange::kSetValue) {
-        json["op"] = "set";
-        PutNamedValue(json, change.value);
-    } else if (change.kind == PrinterChange::kDeleteValue) {
-        json["op"] = "delete";
-        json["name"] = ToUtf8(change.value.name);
-    } else {
-        json["op"] = "settings";
-        json["settings"] = SettingsToJson(change.settings);
-    }
-    return json.dump();
-}
-
-bool ReadPrinterFiles(const std::string& path, PrinterRecord& printer, StateJournal& journal) {
-    JournaledState state;
-    if (ReadJournaledState(path, state) != ERROR_SUCCESS || !state.hasSnapshot ||
-        !PrinterFromSnapshot(state.snapshot, printer))
-        return false;
-    for (auto& text : state.changes) {
-        PrinterChange change;
-        if (!ChangeFromText(text, change))
-            return false;
-        ApplyPrinterChange(printer, std::move(change));
-    }
-    journal = std::move(state.journal);
-    return true;
-}
-
-DWORD ReadDrivers(const std::string& path, std::vector<DriverRecord>& drivers) {
-    return ReadList(path, drivers, DriverFromJson);
-}
-
-DWORD WriteDrivers(const std::string& path, const std::vector<DriverRecord>& drivers) {
-    return WriteList(path, drivers, DriverToJson);
-}
-
-DWORD ReadForms(const std::string& path, std::vector<FormRecord>& forms) {
-    return ReadList(path, forms, FormFromJson);
-}
-
-DWORD WriteForms(const std::string& path, const std::vector<FormRecord>& forms) {
-    return WriteList(path, forms, FormToJson);
 }
 
 } // namespace qd::spooler

@@ -6,6 +6,10 @@
 
 #include <qd/state_journal.h>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -19,21 +23,37 @@ struct PrinterChange {
     PrinterFields settings;
 };
 
-void ApplyPrinterChange(PrinterRecord& printer, PrinterChange change);
+// A printer in memory as its store's content, with the bytes its data and DEVMODE hold.
+class PrinterContent final : public StoreContent {
+public:
+    // The printer kept in the file of this name, which its name must give (StateFileName).
+    explicit PrinterContent(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    PrinterRecord record;
+
+    std::string Load(std::string_view snapshot) override;
+    void Clear() override;
+    bool Apply(std::string_view change) override;
+    std::string Snapshot() const override;
+    uint64_t Bytes() const override { return bytes_; }
+
+    void Make(PrinterChange change);
+    static uint64_t AddedBytes(const PrinterChange& change);
+
+private:
+    std::string fileName_;
+    uint64_t bytes_ = 0;
+};
 
 // The snapshot's text of a printer, and the journal's text of one change.
 std::string PrinterSnapshotText(const PrinterRecord& printer);
 std::string PrinterChangeText(const PrinterChange& change);
 
-// Reads a printer from its files (`path` is the snapshot's), with its journal's changes
-// made; false when the snapshot or a change cannot be read.
-bool ReadPrinterFiles(const std::string& path, PrinterRecord& printer, StateJournal& journal);
-
-// The list files of drivers and forms. Reading: ERROR_SUCCESS (no items when there is no
-// file) or ERROR_BADDB. Writing replaces the file: ERROR_SUCCESS or the write's error.
-DWORD ReadDrivers(const std::string& path, std::vector<DriverRecord>& drivers);
-DWORD WriteDrivers(const std::string& path, const std::vector<DriverRecord>& drivers);
-DWORD ReadForms(const std::string& path, std::vector<FormRecord>& forms);
-DWORD WriteForms(const std::string& path, const std::vector<FormRecord>& forms);
+// The items of the list files of drivers and forms (shared_list_file.h), and back (false
+// for a malformed item).
+nlohmann::json DriverToJson(const DriverRecord& driver);
+bool DriverFromJson(const nlohmann::json& json, DriverRecord& driver);
+nlohmann::json FormToJson(const FormRecord& form);
+bool FormFromJson(const nlohmann::json& json, FormRecord& form);
 
 } // namespace qd::spooler

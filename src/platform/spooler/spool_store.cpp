@@ -1,10 +1,12 @@
-// The spooler's persisted state and its cache.
+// The spooler's persisted state: printers kept current with the other processes, drivers
+// and forms.
+#include "shared_list_file.h"
 #include "spool_records.h"
 
+#include <qd/journaled_store.h>
 #include <qd/platform.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -20,9 +22,6 @@ std::string SpoolFolder() {
 std::string PrintersFolder() {
     return SpoolFolder() + "/printers";
 }
-std::string PrinterFile(std::u16string_view name) {
-    return PrintersFolder() + "/" + StateFileName(name) + ".json";
-}
 std::string DriversFile() {
     return SpoolFolder() + "/drivers.json";
 }
@@ -31,52 +30,42 @@ std::string FormsFile() {
 }
 
 struct StoredPrinter {
-    PrinterRecord record;
-    StateJournal journal;
+    explicit StoredPrinter(const std::string& file)
+        : content(file), store(PrintersFolder() + "/" + file, content) {}
+    PrinterContent content;
+    JournaledStore store;
 };
 
 struct Cache {
-    std::map<std::string, StoredPrinter> printers; // by file name: one per printer name
-    std::vector<std::string> unreadable;           // printer files that could not be read
-    bool allPrintersRead = false; // else only the printers looked up by name are read
-    std::vector<DriverRecord> drivers;
-    DWORD driversError = ERROR_SUCCESS;
-    std::vector<FormRecord> forms;
-    DWORD formsError = ERROR_SUCCESS;
+    std::map<std::string, std::unique_ptr<StoredPrinter>> printers; // by file: one per name
+    SharedList<DriverRecord> drivers{DriversFile(), DriverFromJson};
+    SharedList<FormRecord> forms{FormsFile(), FormFromJson};
 };
 
-bool IsUnreadable(const Cache& cache, const std::string& file) {
-    return std::find(cache.unreadable.begin(), cache.unreadable.end(), file) !=
-           cache.unreadable.end();
+StoredPrinter& PrinterStore(Cache& cache, const std::string& file) {
+    auto& slot = cache.printers[file];
+    if (!slot)
+        slot = std::make_unique<StoredPrinter>(file);
+    return *slot;
 }
 
-// Reads the printer file of that name into the cache, unless it is there, known to be
-// unreadable or missing.
-void LoadPrinter(Cache& cache, const std::string& file) {
-    if (cache.printers.count(file) || IsUnreadable(cache, file))
-        return;
-    StoredPrinter printer;
-    std::string path = PrintersFolder() + "/" + file;
-    if (ReadPrinterFiles(path, printer.record, printer.journal) &&
-        StateFileName(printer.record.name) + ".json" == file)
-        cache.printers[file] = std::move(printer);
-    else if (access(path.c_str(), F_OK) == 0)
-        cache.unreadable.push_back(file);
-}
-
-// Every printer: a print reads only its own printer's file, a list of printers all files.
-void LoadPrinters(Cache& cache) {
-    if (std::exchange(cache.allPrintersRead, true))
-        return;
+// The printers' stores in the folder: each snapshot, and each journal (whose snapshot may be
+// missing), once.
+std::vector<std::string> PrinterFiles() {
+    std::vector<std::string> files;
     DIR* dir = opendir(PrintersFolder().c_str());
     if (!dir)
-        return;
+        return files;
     while (dirent* entry = readdir(dir)) {
-        std::string file = entry->d_name;
-        if (file.size() >= 6 && file.substr(file.size() - 5) == ".json")
-            LoadPrinter(cache, file);
+        std::string_view name = entry->d_name;
+        for (std::string_view end : {".json", ".journal"})
+            if (name.size() > end.size() && name.ends_with(end))
+                files.push_back(std::string(name.substr(0, name.size() - end.size())) + ".json");
     }
     closedir(dir);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
 }
 
 std::unique_ptr<Cache>& CacheSlot() {
@@ -93,11 +82,8 @@ std::unique_ptr<Cache>& CacheSlot() {
 
 Cache& State() {
     auto& cache = CacheSlot();
-    if (!cache) {
+    if (!cache)
         cache = std::make_unique<Cache>();
-        cache->driversError = ReadDrivers(DriversFile(), cache->drivers);
-        cache->formsError = ReadForms(FormsFile(), cache->forms);
-    }
     return *cache;
 }
 
@@ -105,23 +91,35 @@ std::string FileKey(std::u16string_view name) {
     return StateFileName(name) + ".json";
 }
 
-StoredPrinter* FindStored(std::u16string_view name) {
-    Cache& cache = State();
-    std::string file = FileKey(name);
-    LoadPrinter(cache, file);
-    auto it = cache.printers.find(file);
-    return it == cache.printers.end() ? nullptr : &it->second;
+// The store of a printer, brought up to date: ERROR_SUCCESS, also when there is no printer
+// of the name, or the error of a printer whose files cannot be read.
+DWORD ReadPrinterStore(std::u16string_view name, StoredPrinter*& printer) {
+    printer = &PrinterStore(State(), FileKey(name));
+    return printer->store.Read();
 }
 
-// Writes a change of a printer into its journal, then makes it in the cached printer.
-DWORD ChangePrinter(std::u16string_view name, PrinterChange change) {
-    StoredPrinter* printer = FindStored(name);
-    if (!printer)
-        return ERROR_INVALID_PRINTER_NAME;
-    return CommitStateChange(
-        printer->journal, PrinterChangeText(change),
-        [&] { ApplyPrinterChange(printer->record, std::move(change)); },
-        [&] { return PrinterSnapshotText(printer->record); });
+// Plans and writes a change of a present printer; ERROR_INVALID_PRINTER_NAME when there is
+// none.
+DWORD ChangePrinter(std::u16string_view name,
+                    const std::function<DWORD(const PrinterRecord&, PrinterChange&)>& plan) {
+    StoredPrinter& printer = PrinterStore(State(), FileKey(name));
+    PrinterChange change;
+    return printer.store.Change([&](StoreChange& planned) -> DWORD {
+        if (!printer.store.present())
+            return ERROR_INVALID_PRINTER_NAME;
+        if (DWORD refused = plan(printer.content.record, change))
+            return refused;
+        planned.text = PrinterChangeText(change);
+        planned.addedBytes = PrinterContent::AddedBytes(change);
+        planned.apply = [&] { printer.content.Make(std::move(change)); };
+        if (change.kind != PrinterChange::kSettings) {
+            planned.value = FoldedName(change.value.name);
+            planned.before = ValueHash(printer.content.record.data.Find(change.value.name));
+            planned.after =
+                ValueHash(change.kind == PrinterChange::kSetValue ? &change.value : nullptr);
+        }
+        return ERROR_SUCCESS;
+    });
 }
 
 } // namespace
@@ -131,120 +129,127 @@ std::recursive_mutex& SpoolerLock() {
     return lock;
 }
 
+DWORD LookUpPrinter(std::u16string_view name, PrinterRecord*& printer) {
+    StoredPrinter* stored = nullptr;
+    printer = nullptr;
+    if (DWORD read = ReadPrinterStore(name, stored))
+        return read;
+    if (!stored->store.present())
+        return ERROR_INVALID_PRINTER_NAME;
+    printer = &stored->content.record;
+    return ERROR_SUCCESS;
+}
+
 PrinterRecord* FindPrinter(std::u16string_view name) {
-    StoredPrinter* printer = FindStored(name);
-    return printer ? &printer->record : nullptr;
+    PrinterRecord* printer = nullptr;
+    LookUpPrinter(name, printer);
+    return printer;
 }
 
 std::vector<const PrinterRecord*> AllPrinters() {
     Cache& cache = State();
-    LoadPrinters(cache);
     std::vector<const PrinterRecord*> all;
-    for (auto& [file, printer] : cache.printers)
-        all.push_back(&printer.record);
+    for (const std::string& file : PrinterFiles()) {
+        StoredPrinter& printer = PrinterStore(cache, file);
+        if (printer.store.Read() == ERROR_SUCCESS && printer.store.present())
+            all.push_back(&printer.content.record);
+    }
     return all;
 }
 
-bool IsPrinterNameTaken(std::u16string_view name) {
-    return FindPrinter(name) || IsUnreadable(State(), FileKey(name));
-}
-
 DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterFields&)>& change) {
-    PrinterRecord* printer = FindPrinter(name);
-    if (!printer)
-        return ERROR_INVALID_PRINTER_NAME;
-    PrinterChange settings;
-    settings.kind = PrinterChange::kSettings;
-    settings.settings = *printer;
-    if (DWORD refused = change(settings.settings))
-        return refused;
-    return ChangePrinter(name, std::move(settings));
+    return ChangePrinter(name, [&](const PrinterRecord& printer, PrinterChange& planned) {
+        planned.kind = PrinterChange::kSettings;
+        planned.settings = printer;
+        return change(planned.settings);
+    });
 }
 
 DWORD SetPrinterValue(std::u16string_view name, NamedValue value) {
-    PrinterChange change;
-    change.value = std::move(value);
-    return ChangePrinter(name, std::move(change));
+    return ChangePrinter(name, [&](const PrinterRecord&, PrinterChange& planned) -> DWORD {
+        planned.value = std::move(value);
+        return ERROR_SUCCESS;
+    });
 }
 
 DWORD DeletePrinterValue(std::u16string_view name, std::u16string_view valueName) {
-    PrinterRecord* printer = FindPrinter(name);
-    if (!printer)
-        return ERROR_INVALID_PRINTER_NAME;
-    if (!printer->data.Find(valueName))
-        return ERROR_FILE_NOT_FOUND;
-    PrinterChange change;
-    change.kind = PrinterChange::kDeleteValue;
-    change.value.name = valueName;
-    return ChangePrinter(name, std::move(change));
+    return ChangePrinter(name, [&](const PrinterRecord& printer, PrinterChange& planned) -> DWORD {
+        if (!printer.data.Find(valueName))
+            return ERROR_FILE_NOT_FOUND;
+        planned.kind = PrinterChange::kDeleteValue;
+        planned.value.name = valueName;
+        return ERROR_SUCCESS;
+    });
 }
 
-void FlushPrinter(std::u16string_view name) {
-    if (StoredPrinter* printer = FindStored(name))
-        FlushStateJournal(printer->journal);
+DWORD FlushPrinter(std::u16string_view name) {
+    auto& printers = State().printers;
+    auto it = printers.find(FileKey(name));
+    return it == printers.end() ? ERROR_SUCCESS : it->second->store.Flush();
 }
 
 DWORD AddPrinterRecord(const PrinterRecord& printer) {
-    if (IsPrinterNameTaken(printer.name))
-        return ERROR_PRINTER_ALREADY_EXISTS;
-    StoredPrinter stored{printer, {}};
-    if (DWORD written = StartJournaledState(stored.journal, PrinterFile(printer.name),
-                                            PrinterSnapshotText(printer)))
-        return written;
-    State().printers[FileKey(printer.name)] = std::move(stored);
-    return ERROR_SUCCESS;
+    DWORD started =
+        PrinterStore(State(), FileKey(printer.name)).store.Start(PrinterSnapshotText(printer));
+    return started == ERROR_ALREADY_EXISTS ? ERROR_PRINTER_ALREADY_EXISTS : started;
 }
 
 DWORD RemovePrinterRecord(std::u16string_view name) {
-    StoredPrinter* printer = FindStored(name);
-    if (!printer)
-        return ERROR_INVALID_PRINTER_NAME;
-    if (DWORD removed = RemoveJournaledState(printer->journal))
-        return removed;
-    State().printers.erase(FileKey(name));
-    return ERROR_SUCCESS;
+    DWORD removed = PrinterStore(State(), FileKey(name)).store.Remove();
+    return removed == ERROR_FILE_NOT_FOUND ? ERROR_INVALID_PRINTER_NAME : removed;
 }
 
 const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment) {
-    for (auto& driver : State().drivers)
+    auto& drivers = State().drivers;
+    if (drivers.file.Read() != ERROR_SUCCESS)
+        return nullptr;
+    for (auto& driver : drivers.records)
         if (EqualNoCase(driver.name, name) && EqualNoCase(driver.environment, environment))
             return &driver;
     return nullptr;
 }
 
 DWORD PutDriver(const DriverRecord& driver) {
-    Cache& state = State();
-    if (state.driversError)
-        return state.driversError;
-    std::vector<DriverRecord> drivers = state.drivers;
-    auto same = [&](const DriverRecord& d) {
-        return EqualNoCase(d.name, driver.name) && EqualNoCase(d.environment, driver.environment);
-    };
-    auto it = std::find_if(drivers.begin(), drivers.end(), same);
-    if (it != drivers.end())
-        *it = driver;
-    else
-        drivers.push_back(driver);
-    if (DWORD written = WriteDrivers(DriversFile(), drivers))
-        return written;
-    state.drivers = std::move(drivers);
-    return ERROR_SUCCESS;
+    auto& drivers = State().drivers;
+    std::vector<DriverRecord> changed;
+    return drivers.file.Change(
+        [&](nlohmann::json& items) -> DWORD {
+            changed = drivers.records;
+            auto same = [&](const DriverRecord& d) {
+                return EqualNoCase(d.name, driver.name) &&
+                       EqualNoCase(d.environment, driver.environment);
+            };
+            auto it = std::find_if(changed.begin(), changed.end(), same);
+            if (it != changed.end())
+                *it = driver;
+            else
+                changed.push_back(driver);
+            for (auto& record : changed)
+                items.push_back(DriverToJson(record));
+            return ERROR_SUCCESS;
+        },
+        [&] { drivers.records = std::move(changed); });
 }
 
 const std::vector<FormRecord>& UserForms() {
-    return State().forms;
+    auto& forms = State().forms;
+    forms.file.Read();
+    return forms.records;
 }
 
 DWORD AddUserForm(const FormRecord& form) {
-    Cache& state = State();
-    if (state.formsError)
-        return state.formsError;
-    std::vector<FormRecord> forms = state.forms;
-    forms.push_back(form);
-    if (DWORD written = WriteForms(FormsFile(), forms))
-        return written;
-    state.forms = std::move(forms);
-    return ERROR_SUCCESS;
+    auto& forms = State().forms;
+    return forms.file.Change(
+        [&](nlohmann::json& items) -> DWORD {
+            for (auto& record : forms.records) {
+                if (EqualNoCase(record.name, form.name))
+                    return ERROR_FILE_EXISTS; // added by another process since the caller looked
+                items.push_back(FormToJson(record));
+            }
+            items.push_back(FormToJson(form));
+            return ERROR_SUCCESS;
+        },
+        [&] { forms.records.push_back(form); });
 }
 
 } // namespace qd::spooler

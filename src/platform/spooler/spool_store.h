@@ -1,9 +1,9 @@
 // The spooler's persisted state under <root>/spool: printers (each a snapshot with a journal
-// of its changes, see qd/state_journal.h), installed drivers and user forms; read at first
-// use (a printer's files when it is first looked up, every printer's when they are listed),
-// cached until the process state is reset, and written through at every change: a change
-// is written first and only then kept, so a failed write changes nothing. Callers hold
-// SpoolerLock().
+// of its changes shared with the other processes, see qd/journaled_store.h), installed
+// drivers and user forms. A printer's files are read when it is looked up (every printer's
+// when they are listed), brought up to date with what other processes wrote at every look,
+// and written through at every change: a change is written first and only then kept, so a
+// failed write changes nothing. Callers hold SpoolerLock().
 #pragma once
 
 #include <qd/persistence.h>
@@ -61,10 +61,14 @@ struct FormRecord {
 
 std::recursive_mutex& SpoolerLock();
 
+// The printer of a name, brought up to date: ERROR_SUCCESS; ERROR_INVALID_PRINTER_NAME when
+// there is none; the error of a printer whose files cannot be read (reported, see
+// qd/state_problems.h).
+DWORD LookUpPrinter(std::u16string_view name, PrinterRecord*& printer);
+// The same, null for no printer or one that cannot be read.
 PrinterRecord* FindPrinter(std::u16string_view name);
+// Every printer that can be read (the others are reported).
 std::vector<const PrinterRecord*> AllPrinters();
-// A printer whose file exists but could not be read: its name is taken all the same.
-bool IsPrinterNameTaken(std::u16string_view name);
 // Changes a printer's settings through a copy; the change's own error, or the write's.
 DWORD UpdatePrinter(std::u16string_view name, const std::function<DWORD(PrinterFields&)>& change);
 // Sets one value of a printer's data; the write's error.
@@ -72,8 +76,8 @@ DWORD SetPrinterValue(std::u16string_view name, NamedValue value);
 // Deletes one value of a printer's data: ERROR_FILE_NOT_FOUND when it has none of the name,
 // or the write's error.
 DWORD DeletePrinterValue(std::u16string_view name, std::u16string_view valueName);
-// Flushes the changes written to a printer to the disk.
-void FlushPrinter(std::u16string_view name);
+// Flushes the changes written to a printer to the disk: ERROR_SUCCESS or the flush's error.
+DWORD FlushPrinter(std::u16string_view name);
 DWORD AddPrinterRecord(const PrinterRecord& printer);
 DWORD RemovePrinterRecord(std::u16string_view name);
 
@@ -81,6 +85,7 @@ const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view env
 DWORD PutDriver(const DriverRecord& driver);
 
 const std::vector<FormRecord>& UserForms();
+// Adds a user form: ERROR_FILE_EXISTS when one of the name is there, or the write's error.
 DWORD AddUserForm(const FormRecord& form);
 
 } // namespace qd::spooler

@@ -269,7 +269,8 @@ TEST_F(RegistryTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
     HKEY sub = nullptr;
     EXPECT_EQ(RegOpenKeyExW(key, u"Sub", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
     for (auto& entry : std::filesystem::directory_iterator(root.path() + "/registry/users"))
-        EXPECT_TRUE(entry.path() == hive + ".json" || entry.path() == hive + ".journal")
+        EXPECT_TRUE(entry.path() == hive + ".json" || entry.path() == hive + ".journal" ||
+                    entry.path() == hive + ".lock")
             << entry.path(); // no temporary file left behind
 }
 

@@ -344,25 +344,40 @@ TEST_P(JournaledStoreTest, ZerosEndingAValueAreCountedAndReadBackWhole) {
 }
 
 // Files written before the count was used spell every zero out; a count that is not a
-// whole number of at most 16 MiB makes the store unreadable, as any malformed change does.
+// whole number of at most 16 MiB makes its line no change, as any malformed change is: the
+// store is read up to it and the journal is kept whole beside it.
 TEST_P(JournaledStoreTest, AValueSpelledOutInFullReadsAndAMalformedCountIsRefused) {
     std::vector<BYTE> slot = {1, 2, 3};
     slot.resize(1024);
     ASSERT_EQ(Set(u"Slot", slot), DWORD(ERROR_SUCCESS));
     std::string journal = ReadHostFile(Journal());
+    bool hasSnapshot = std::filesystem::exists(Snapshot());
+    std::string snapshot = hasSnapshot ? ReadHostFile(Snapshot()) : "";
+    // Setting the journal aside writes a new snapshot: the journal's own comes back with it.
+    auto restore = [&] {
+        WriteHostFile(Journal(), journal);
+        if (hasSnapshot)
+            WriteHostFile(Snapshot(), snapshot);
+        else
+            std::filesystem::remove(Snapshot());
+    };
     const std::string counted = R"("data":"010203","zeros":1021)";
     RewriteLastChange(counted, R"("data":"010203)" + std::string(2042, '0') + '"');
     Restart();
     EXPECT_EQ(Get(u"Slot"), slot);
 
     for (const char* count : {"-1", "\"1021\"", "1.5", "16777217", "null"}) {
-        WriteHostFile(Journal(), journal);
+        restore();
         RewriteLastChange(counted, R"("data":"010203","zeros":)" + std::string(count));
-        EXPECT_FALSE(Readable()) << count;
+        std::string damaged = ReadHostFile(Journal());
+        Restart();
+        EXPECT_EQ(Get(u"Slot"), kMissing) << count;
+        EXPECT_EQ(ReadHostFile(Journal() + ".damaged"), damaged) << count;
+        std::filesystem::remove(Journal() + ".damaged");
     }
-    WriteHostFile(Journal(), journal);
-    EXPECT_TRUE(Readable());
+    restore();
     Restart();
+    EXPECT_EQ(Get(u"Slot"), slot);
 }
 
 // After a compaction the journal on disk names the old snapshot until the next write starts

@@ -4,6 +4,8 @@
 #include "spooler_fixture.h"
 
 #include <qd/persistence.h>
+#include <qd/platform.h>
+#include <qd/state_problems.h>
 
 #include <algorithm>
 #include <cstring>
@@ -180,7 +182,7 @@ TEST_F(PrintersTest, EnumerationListsEveryLocalPrinterInOneBuffer) {
 // A printer file that cannot be read, or that holds another printer's name, hides its
 // printer and keeps its name taken; the other printers open and are listed, whether they are
 // looked up before the list is made or after.
-TEST_F(PrintersTest, AnUnreadablePrinterFileHidesOnlyItsOwnPrinter) {
+TEST_F(PrintersTest, AnUnreadablePrinterFileRefusesOnlyItsOwnPrinterAndStaysAsItIs) {
     HANDLE second = Add(u"Second");
     ASSERT_NE(second, nullptr);
     ClosePrinter(second);
@@ -209,12 +211,22 @@ TEST_F(PrintersTest, AnUnreadablePrinterFileHidesOnlyItsOwnPrinter) {
         EXPECT_NE(Open(PRINTER_ACCESS_USE), nullptr) << listFirst;
         for (const char16_t* name : {u"Second", u"Stray"}) {
             EXPECT_EQ(Open(PRINTER_ACCESS_USE, name), nullptr) << listFirst;
-            EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PRINTER_NAME)) << listFirst;
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_CORRUPT)) << listFirst;
             EXPECT_EQ(Add(name), nullptr) << listFirst;
-            EXPECT_EQ(GetLastError(), DWORD(ERROR_PRINTER_ALREADY_EXISTS)) << listFirst;
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_CORRUPT)) << listFirst;
         }
         EXPECT_EQ(listed(), std::vector<std::u16string>{kPrinter}) << listFirst;
     }
+    EXPECT_EQ(ReadHostFile(folder + qd::StateFileName(u"Second") + ".json"), "{ not json");
+    EXPECT_EQ(ReadHostFile(folder + qd::StateFileName(u"Stray") + ".json"), good);
+    std::vector<std::string> said;
+    for (const qd::StateProblem& problem : qd::StateProblems())
+        said.push_back(problem.text);
+    for (std::string text : {folder + "SECOND.json: is not valid JSON (at byte 4)",
+                             folder + "STRAY.json: names the printer \"" + qd::ToUtf8(kPrinter) +
+                                 "\", whose file is another"})
+        EXPECT_NE(std::find(said.begin(), said.end(), text), said.end())
+            << text << "\nsaid: " << testing::PrintToString(said);
 }
 
 TEST_F(PrintersTest, NamesThatAreNoPrinter) {

@@ -33,6 +33,8 @@ DWORD ReadStateFile(const std::string& path, std::string& bytes);
 // A file name standing for a name that Windows compares without regard to case: every
 // spelling of the name gives the same file name, different names different ones.
 std::string StateFileName(std::u16string_view name);
+// A name folded as Windows compares names: every spelling of it gives the same text.
+std::u16string FoldedName(std::u16string_view name);
 
 struct NamedValue {
     std::u16string name;

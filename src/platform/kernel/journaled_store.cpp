@@ -1,0 +1,334 @@
+// Stores kept as a snapshot and a journal, shared by processes: every call reads what other
+// processes added under the shared lock, every change is written under the lock alone.
+#include "errno_map.h"
+#include "file_paths.h"
+#include "machine.h"
+#include "state_files.h"
+
+#include <machine/journal_lines.h>
+#include <machine/journal_reader.h>
+#include <machine/store_lock.h>
+
+#include <qd/journaled_store.h>
+#include <qd/state_problems.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+
+namespace qd {
+namespace {
+
+using machine::JournalLine;
+using machine::JournalReader;
+using machine::StoreLock;
+using machine::StoreLockHold;
+
+// A journal shorter than this is never compacted, so that a small store is not written
+// whole (and flushed) every few changes: a change then costs alike in a small store and in
+// one that holds a printer's 30 favourites.
+constexpr uint64_t kLeastCompactedJournal = 256 * 1024;
+
+// The disk space a journal keeps past its end for roll-backs: a whole list of favourites
+// (117 values of 1024 bytes, twice as many hexadecimal digits in the journal) put back
+// twice over.
+constexpr uint64_t kJournalReserve = 1024 * 1024;
+
+// Opens the journal to write it, making it (and its folder) when it does not exist yet;
+// `made` tells that it did.
+int OpenJournal(const std::string& path, bool& made) {
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    std::error_code error;
+    std::filesystem::create_directories(kernel::FolderOf(path), error);
+    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    made = fd >= 0;
+    return fd;
+}
+
+// Keeps the disk space of [at, at + size) for the file without changing its size; false
+// with errno set when the disk has no room. File systems that keep no space ahead give
+// nothing and refuse nothing.
+bool KeepSpace(int fd, uint64_t at, uint64_t size) {
+    if (fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at), static_cast<off_t>(size)) == 0)
+        return true;
+    return errno != ENOSPC && errno != EDQUOT;
+}
+
+// A name beside the journal that no file has: "NAME.journal.damaged", else with "-2"...
+std::string FreeDamagedName(const std::string& journalPath) {
+    std::string name = journalPath + ".damaged";
+    for (int n = 2; access(name.c_str(), F_OK) == 0; ++n)
+        name = journalPath + ".damaged-" + std::to_string(n);
+    return name;
+}
+
+// Whether a file of the folder is a temporary file that a write of the store with this
+// base name ("NAME") left when its process died: "NAME.json.XXXXXX" from a compaction,
+// "NAME.journal.damaged....XXXXXX" from setting a journal aside.
+bool IsLeftover(std::string_view file, std::string_view base) {
+    if (!file.starts_with(base) || file.size() < base.size() + 8 || file[base.size()] != '.')
+        return false;
+    std::string_view middle = file.substr(base.size() + 1, file.size() - base.size() - 8);
+    std::string_view tail = file.substr(file.size() - 7);
+    bool temporary = tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
+                         return std::isalnum(static_cast<unsigned char>(c));
+                     });
+    return temporary && (middle == "json" || middle.starts_with("journal.damaged"));
+}
+
+} // namespace
+
+uint64_t ValueHash(const NamedValue* value) {
+    if (!value)
+        return 0;
+    std::string_view data(reinterpret_cast<const char*>(value->data.data()), value->data.size());
+    return machine::TextHash(std::to_string(value->type) + ":" + std::string(data)) | 1;
+}
+
+JournaledStore::JournaledStore(std::string snapshotPath, StoreContent& content)
+    : lock_(std::make_unique<StoreLock>(machine::LockPathOf(snapshotPath))),
+      reader_(std::make_unique<JournalReader>(std::move(snapshotPath), content)),
+      content_(content) {}
+
+JournaledStore::~JournaledStore() = default;
+
+bool JournaledStore::present() const {
+    return reader_->present();
+}
+
+const StoreDamage& JournaledStore::damage() const {
+    return reader_->damage();
+}
+
+const std::string& JournaledStore::snapshotPath() const {
+    return reader_->snapshotPath();
+}
+
+DWORD JournaledStore::Read() {
+    {
+        StoreLockHold hold(*lock_, false);
+        DWORD read = reader_->Refresh();
+        if (!leftoversCleared_ && read == ERROR_SUCCESS)
+            ClearLeftovers();
+        if (read || !reader_->damagedJournal()) {
+            if (read)
+                ReportStateProblem(reader_->damage().text, true);
+            return read;
+        }
+    }
+    StoreLockHold hold(*lock_, true);
+    if (hold.error()) {
+        ReportStateProblem(reader_->damage().text + "; the store is read up to it", false);
+        return ERROR_SUCCESS;
+    }
+    DWORD prepared = Prepare();
+    return reader_->damage().refused ? prepared : ERROR_SUCCESS;
+}
+
+// Under the lock alone: brings the content up to date and sets a damaged journal aside.
+DWORD JournaledStore::Prepare() {
+    DWORD read = reader_->Refresh();
+    if (read) {
+        ReportStateProblem(reader_->damage().text, true);
+        return read;
+    }
+    if (!leftoversCleared_)
+        ClearLeftovers();
+    return reader_->damagedJournal() ? SetAside() : ERROR_SUCCESS;
+}
+
+// Keeps the damaged journal whole under a name of its own, then makes the state read up
+// to its damaged line the snapshot, so that new changes follow it and no line is lost.
+// ERROR_SUCCESS, or ERROR_FILE_CORRUPT when it cannot be done (then nothing is written).
+DWORD JournaledStore::SetAside() {
+    std::string damage = reader_->damage().text;
+    std::string lines, kept = FreeDamagedName(reader_->journalPath());
+    std::string snapshot = content_.Snapshot();
+    if (ReadStateFile(reader_->journalPath(), lines) != ERROR_SUCCESS ||
+        kernel::WriteFileAtomically(kept, lines, true) != ERROR_SUCCESS ||
+        kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true) != ERROR_SUCCESS ||
+        unlink(reader_->journalPath().c_str()) != 0) {
+        ReportStateProblem(damage + "; the store is read up to it and cannot be written until " +
+                               reader_->journalPath() + " is set aside",
+                           false);
+        return ERROR_FILE_CORRUPT;
+    }
+    kernel::SyncFolder(kernel::FolderOf(kept));
+    ReportStateProblem(damage +
+                           "; the store holds the changes before it, and the journal is "
+                           "kept whole as " +
+                           kept,
+                       false);
+    reader_->Started(snapshot);
+    unflushed_ = newJournal_ = false;
+    return ERROR_SUCCESS;
+}
+
+DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& plan) {
+    StoreLockHold hold(*lock_, true);
+    if (hold.error())
+        return hold.error();
+    if (DWORD prepared = Prepare())
+        return prepared;
+    StoreChange change;
+    if (DWORD refused = plan(change))
+        return refused;
+    if (change.text.empty())
+        return ERROR_SUCCESS;
+    if (content_.Bytes() + change.addedBytes > kMostStoreBytes)
+        return ERROR_NOT_ENOUGH_QUOTA;
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    auto undo = change.value.empty() ? undo_.end() : undo_.find(change.value);
+    bool restores = undo != undo_.end() && undo->second == change.after;
+    machine::JournalPosition& position = reader_->position();
+    std::string bytes = position.end ? std::string() : JournalLine(position.header);
+    bytes += JournalLine(change.text);
+    if (DWORD written = Append(bytes, restores))
+        return written;
+    change.apply();
+    if (restores)
+        undo_.erase(undo);
+    else if (!change.value.empty())
+        undo_[change.value] = change.before;
+    Compact();
+    return ERROR_SUCCESS;
+}
+
+// Writes the bytes right after the journal's intact part, cutting whatever follows it (a
+// torn line, or a journal that follows an older snapshot), with the reserve kept past them
+// (or, for a roll-back, taken from it). On a failure the journal is cut back to its intact
+// part.
+DWORD JournaledStore::Append(const std::string& bytes, bool restores) {
+    machine::JournalPosition& position = reader_->position();
+    bool made = false;
+    int fd = OpenJournal(reader_->journalPath(), made);
+    if (fd < 0)
+        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    newJournal_ = newJournal_ || made;
+    auto end = static_cast<off_t>(position.end);
+    struct stat info;
+    bool ok = fstat(fd, &info) == 0 && (info.st_size == end || ftruncate(fd, end) == 0) &&
+              KeepSpace(fd, position.end, bytes.size() + (restores ? 0 : kJournalReserve)) &&
+              kernel::WriteAllAt(fd, bytes, end);
+    int saved = errno;
+    // When even the cut fails, readers still stop at the torn line and the next write cuts.
+    [[maybe_unused]] int cut = ok ? 0 : ftruncate(fd, end);
+    close(fd);
+    if (!ok)
+        return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+    position.end += bytes.size();
+    position.lines += bytes.size() > 0 ? std::count(bytes.begin(), bytes.end(), '\n') : 0;
+    machine::LookAt(reader_->journalPath(), position.journal);
+    unflushed_ = true;
+    return ERROR_SUCCESS;
+}
+
+// When the journal has outgrown the snapshot, makes the current state the snapshot and
+// starts the journal anew (with its reserve). When this fails, the journal still holds all.
+void JournaledStore::Compact() {
+    machine::JournalPosition& position = reader_->position();
+    if (position.end <= std::max(position.snapshotBytes, kLeastCompactedJournal))
+        return;
+    std::string snapshot = content_.Snapshot();
+    if (kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true) != ERROR_SUCCESS)
+        return;
+    int fd = open(reader_->journalPath().c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (ftruncate(fd, 0) == 0)
+            KeepSpace(fd, 0, kJournalReserve);
+        close(fd);
+    }
+    reader_->Started(snapshot);
+    unflushed_ = newJournal_ = false;
+    ClearLeftovers();
+}
+
+DWORD JournaledStore::Start(const std::string& snapshot) {
+    StoreLockHold hold(*lock_, true);
+    if (hold.error())
+        return hold.error();
+    if (DWORD prepared = Prepare())
+        return prepared;
+    if (reader_->present())
+        return ERROR_ALREADY_EXISTS;
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    // What is left of an earlier store of the name ended it (or follows no snapshot).
+    if (unlink(reader_->journalPath().c_str()) != 0 && errno != ENOENT)
+        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    if (DWORD written = kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true))
+        return written;
+    content_.Load(snapshot);
+    reader_->Started(snapshot);
+    unflushed_ = newJournal_ = false;
+    undo_.clear();
+    return ERROR_SUCCESS;
+}
+
+DWORD JournaledStore::Remove() {
+    StoreLockHold hold(*lock_, true);
+    if (hold.error())
+        return hold.error();
+    if (DWORD prepared = Prepare())
+        return prepared;
+    if (!reader_->present())
+        return ERROR_FILE_NOT_FOUND;
+    if (kernel::NextPersistedWriteFails())
+        return ERROR_WRITE_FAULT;
+    machine::JournalPosition& position = reader_->position();
+    std::string bytes = position.end ? std::string() : JournalLine(position.header);
+    if (DWORD written = Append(bytes + JournalLine(machine::kRemovedChange), true))
+        return written;
+    // The store has ended: its files go, and a reader that finds them first finds the end.
+    unlink(reader_->snapshotPath().c_str());
+    unlink(reader_->journalPath().c_str());
+    kernel::SyncFolder(kernel::FolderOf(reader_->snapshotPath()));
+    content_.Clear();
+    reader_->Forget();
+    unflushed_ = newJournal_ = false;
+    undo_.clear();
+    return ERROR_SUCCESS;
+}
+
+DWORD JournaledStore::Flush() {
+    if (!unflushed_)
+        return ERROR_SUCCESS;
+    int fd = open(reader_->journalPath().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ERROR_SUCCESS : kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    int synced = fdatasync(fd);
+    int saved = errno;
+    close(fd);
+    if (synced != 0)
+        return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+    if (newJournal_)
+        kernel::SyncFolder(kernel::FolderOf(reader_->journalPath()));
+    unflushed_ = newJournal_ = false;
+    return ERROR_SUCCESS;
+}
+
+// Removes the temporary files that writes of this store left when their processes died.
+// Called with the lock held, so no write of the store is under way.
+void JournaledStore::ClearLeftovers() {
+    leftoversCleared_ = true;
+    std::string folder = kernel::FolderOf(reader_->snapshotPath());
+    std::string base = std::filesystem::path(reader_->snapshotPath()).stem();
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = readdir(dir))
+        if (IsLeftover(entry->d_name, base))
+            unlink((folder + "/" + entry->d_name).c_str());
+    closedir(dir);
+}
+
+} // namespace qd

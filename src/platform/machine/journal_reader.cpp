@@ -1,0 +1,228 @@
+// Reading a store's snapshot and journal, whole or from where this process stopped.
+#include "journal_reader.h"
+
+#include "journal_lines.h"
+
+#include <qd/persistence.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <tuple>
+
+namespace qd::machine {
+namespace {
+
+// The largest snapshot or journal file read: values of kMostStoreBytes take twice as many
+// hexadecimal digits, and the journal may hold a snapshot's worth of changes besides.
+constexpr uint64_t kMostFileBytes = 4 * kMostStoreBytes;
+
+std::string SystemText(int error) {
+    std::string text = std::strerror(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && (text.size() < 2 || text[1] > 'Z'))
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+DWORD ReadError(int error) {
+    return error == EACCES || error == EPERM ? ERROR_ACCESS_DENIED : ERROR_READ_FAULT;
+}
+
+// Reads `size` bytes of a file from `at`; false with errno set.
+bool ReadRange(const std::string& path, uint64_t at, uint64_t size, std::string& bytes) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bytes.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = pread(fd, bytes.data() + done, size - done, static_cast<off_t>(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    int saved = errno;
+    close(fd);
+    bytes.resize(done); // a file cut since the look reads as far as it goes
+    errno = saved;
+    return done == size || saved == 0;
+}
+
+// Whether an intact line starts after a bad one that starts at `at`: then the bad line is
+// damage, not the torn tail of a writer that died.
+bool IntactLineFollows(std::string_view lines, size_t at) {
+    std::string_view text;
+    size_t next = 0;
+    for (size_t end = lines.find('\n', at); end != lines.npos; end = lines.find('\n', end + 1))
+        if (ReadJournalLine(lines, end + 1, text, next))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool LookAt(const std::string& path, FileMark& mark) {
+    struct stat info;
+    mark = {};
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    mark.exists = true;
+    mark.regular = S_ISREG(info.st_mode);
+    mark.device = info.st_dev;
+    mark.inode = info.st_ino;
+    mark.size = static_cast<uint64_t>(info.st_size);
+    mark.modified = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+    mark.changed = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+    return true;
+}
+
+JournalReader::JournalReader(std::string snapshotPath, StoreContent& content)
+    : snapshotPath_(std::move(snapshotPath)), journalPath_(JournalPathOf(snapshotPath_)),
+      content_(content) {}
+
+DWORD JournalReader::Refresh() {
+    FileMark snapshot, journal;
+    if (!LookAt(snapshotPath_, snapshot))
+        return Refuse(snapshotPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
+    if (!LookAt(journalPath_, journal))
+        return Refuse(journalPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
+    if (read_ && snapshot == position_.snapshot && journal == position_.journal)
+        return damage_.refused ? damage_.error : ERROR_SUCCESS;
+    // Only tails past the intact end are ever cut while the snapshot stays, so the lines
+    // read so far are still there: read what follows them.
+    if (read_ && !damage_.error && snapshot == position_.snapshot && position_.end &&
+        journal.exists && journal.inode == position_.journal.inode &&
+        journal.device == position_.journal.device && journal.size >= position_.end)
+        return CatchUp(journal);
+    return ReadWhole(snapshot, journal);
+}
+
+void JournalReader::Started(const std::string& snapshot) {
+    damage_ = {};
+    present_ = true;
+    position_ = {};
+    position_.header = JournalHeader(&snapshot);
+    position_.snapshotBytes = snapshot.size();
+    LookAt(snapshotPath_, position_.snapshot);
+    LookAt(journalPath_, position_.journal);
+    read_ = true;
+}
+
+DWORD JournalReader::ReadWhole(const FileMark& snapshot, const FileMark& journal) {
+    read_ = true;
+    damage_ = {};
+    present_ = false;
+    position_ = {};
+    position_.snapshot = snapshot;
+    position_.journal = journal;
+    content_.Clear();
+    std::string lines, text;
+    for (auto [path, mark, bytes] : {std::tuple{&journalPath_, &journal, &lines},
+                                     std::tuple{&snapshotPath_, &snapshot, &text}}) {
+        if (!mark->exists)
+            continue;
+        if (!mark->regular)
+            return Refuse(*path, "is not a file", ERROR_FILE_CORRUPT);
+        if (mark->size > kMostFileBytes)
+            return Refuse(*path, "is larger than " + std::to_string(kMostFileBytes >> 20) + " MiB",
+                          ERROR_FILE_TOO_LARGE);
+        if (!ReadRange(*path, 0, mark->size, *bytes))
+            return Refuse(*path, "cannot be read: " + SystemText(errno), ReadError(errno));
+    }
+    return ReadFollowingSnapshot(snapshot.exists ? &text : nullptr, lines);
+}
+
+// Reads the snapshot, then the journal's changes when its first line names that snapshot.
+// A journal that names a snapshot that is not there is refused, unless it ends the store.
+DWORD JournalReader::ReadFollowingSnapshot(const std::string* snapshot, std::string_view lines) {
+    position_.header = JournalHeader(snapshot);
+    position_.snapshotBytes = snapshot ? snapshot->size() : 0;
+    std::string_view first;
+    size_t next = 0;
+    bool hasHeader = ReadJournalLine(lines, 0, first, next);
+    bool follows = hasHeader && first == position_.header;
+    if (hasHeader && !follows && !snapshot && first != JournalHeader(nullptr) &&
+        !lines.ends_with(JournalLine(kRemovedChange)))
+        return Refuse(snapshotPath_, "is missing beside its journal " + journalPath_,
+                      ERROR_FILE_CORRUPT);
+    if (snapshot) {
+        std::string wrong = content_.Load(*snapshot);
+        if (!wrong.empty())
+            return Refuse(snapshotPath_, wrong, ERROR_FILE_CORRUPT);
+        present_ = true;
+    }
+    if (follows) {
+        position_.end = next;
+        position_.lines = 1;
+        return ApplyLines(lines, next, 0);
+    }
+    if (!hasHeader && !lines.empty() && IntactLineFollows(lines, 0))
+        Damaged(1, "is damaged");
+    return ERROR_SUCCESS; // an empty journal, a torn first line, or one of another snapshot
+}
+
+DWORD JournalReader::CatchUp(const FileMark& journal) {
+    std::string lines;
+    if (!ReadRange(journalPath_, position_.end, journal.size - position_.end, lines))
+        return Refuse(journalPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
+    position_.journal = journal;
+    return ApplyLines(lines, 0, position_.end);
+}
+
+// Applies the intact lines from `at` (`base` is where `lines` starts in the journal) and
+// moves the position past them.
+DWORD JournalReader::ApplyLines(std::string_view lines, size_t at, uint64_t base) {
+    std::string_view text;
+    size_t next = 0;
+    while (at < lines.size()) {
+        if (!ReadJournalLine(lines, at, text, next)) {
+            if (IntactLineFollows(lines, at))
+                Damaged(position_.lines + 1, "is damaged");
+            break;
+        }
+        if (text == kRemovedChange) {
+            content_.Clear();
+            present_ = false;
+        } else if (!content_.Apply(text)) {
+            Damaged(position_.lines + 1, "is no change of this store");
+            break;
+        }
+        if (content_.Bytes() > kMostStoreBytes)
+            return Refuse(journalPath_, TooManyValuesText(), ERROR_FILE_TOO_LARGE);
+        position_.end = base + next;
+        ++position_.lines;
+        at = next;
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD JournalReader::Refuse(const std::string& file, const std::string& what, DWORD error) {
+    content_.Clear();
+    present_ = false;
+    damage_ = {error, true, file + ": " + what};
+    return error;
+}
+
+void JournalReader::Damaged(uint64_t line, const std::string& what) {
+    damage_ = {ERROR_FILE_CORRUPT, false,
+               journalPath_ + ": line " + std::to_string(line) + " " + what};
+}
+
+} // namespace qd::machine
+
+namespace qd {
+
+std::string JournalPathOf(const std::string& snapshotPath) {
+    constexpr std::string_view kSnapshotEnd = ".json";
+    std::string_view base = snapshotPath;
+    if (base.ends_with(kSnapshotEnd))
+        base.remove_suffix(kSnapshotEnd.size());
+    return std::string(base) + ".journal";
+}
+
+} // namespace qd

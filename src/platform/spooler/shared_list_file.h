@@ -1,0 +1,66 @@
+// The spooler's list files ({"format": 1, "items": [...]}: installed drivers, user forms,
+// print processors), shared by processes as the spooler service shares them: read again
+// whenever another process changed the file since this one read it, and changed under the
+// lock processes share (machine/store_lock.h) from what the file holds then, so no process's
+// change erases another's. A file that cannot be read is refused and reported (named, see
+// qd/state_problems.h), and nothing writes over it.
+#pragma once
+
+#include <machine/journal_reader.h>
+#include <machine/store_lock.h>
+
+#include <windows.h>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qd::spooler {
+
+class SharedListFile {
+public:
+    // `clear` empties the records kept from the file; `take` adds the record of one item
+    // (false for a malformed item).
+    SharedListFile(std::string path, std::function<void()> clear,
+                   std::function<bool(const nlohmann::json& item)> take);
+
+    // Brings the records up to date: ERROR_SUCCESS (no records without a file) or the error
+    // of a file that cannot be read.
+    DWORD Read();
+    // With the records up to date, under the lock alone: `items` gives the file's new items
+    // (or an error to refuse), which replace the file; `commit` then takes them. One
+    // persisted write.
+    DWORD Change(const std::function<DWORD(nlohmann::json& items)>& items,
+                 const std::function<void()>& commit);
+
+private:
+    DWORD Refresh();
+    DWORD Refuse(const std::string& what, DWORD error);
+
+    std::string path_;
+    std::function<void()> clear_;
+    std::function<bool(const nlohmann::json&)> take_;
+    machine::StoreLock lock_;
+    machine::FileMark mark_;
+    bool read_ = false;
+    DWORD error_ = ERROR_SUCCESS;
+};
+
+// A list file with the records kept from it, each item read by `fromJson`.
+template <typename Record> struct SharedList {
+    SharedList(std::string path, bool (*fromJson)(const nlohmann::json&, Record&))
+        : file(
+              std::move(path), [this] { records.clear(); },
+              [this, fromJson](const nlohmann::json& item) {
+                  Record record;
+                  bool taken = fromJson(item, record);
+                  records.push_back(std::move(record));
+                  return taken;
+              }) {}
+    std::vector<Record> records;
+    SharedListFile file;
+};
+
+} // namespace qd::spooler
