@@ -40,19 +40,6 @@ constexpr uint64_t kLeastCompactedJournal = 256 * 1024;
 // twice over.
 constexpr uint64_t kJournalReserve = 1024 * 1024;
 
-// Opens the journal to write it, making it (and its folder) when it does not exist yet;
-// `made` tells that it did.
-int OpenJournal(const std::string& path, bool& made) {
-    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT)
-        return fd;
-    std::error_code error;
-    std::filesystem::create_directories(kernel::FolderOf(path), error);
-    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    made = fd >= 0;
-    return fd;
-}
-
 // Keeps the disk space of [at, at + size) for the file without changing its size; false
 // with errno set when the disk has no room. File systems that keep no space ahead give
 // nothing and refuse nothing.
@@ -60,6 +47,16 @@ bool KeepSpace(int fd, uint64_t at, uint64_t size) {
     if (fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at), static_cast<off_t>(size)) == 0)
         return true;
     return errno != ENOSPC && errno != EDQUOT;
+}
+
+// Makes sure the journal (written from its start, without holes) has the disk space up to
+// `end` kept; when it must take more, it takes a reserve's worth beyond, so that it asks the
+// file system again only every so many writes. False with errno set when the disk has no
+// room up to `end`.
+bool KeepSpaceUpTo(int fd, const struct stat& info, uint64_t end) {
+    if (static_cast<uint64_t>(info.st_blocks) * 512 >= end)
+        return true;
+    return KeepSpace(fd, 0, end + kJournalReserve) || KeepSpace(fd, 0, end);
 }
 
 // A name beside the journal that no file has: "NAME.journal.damaged", else with "-2"...
@@ -71,8 +68,8 @@ std::string FreeDamagedName(const std::string& journalPath) {
 }
 
 // Whether a file of the folder is a temporary file that a write of the store with this
-// base name ("NAME") left when its process died: "NAME.json.XXXXXX" from a compaction,
-// "NAME.journal.damaged....XXXXXX" from setting a journal aside.
+// base name ("NAME") left when its process died: "NAME.json.XXXXXX" and "NAME.journal.XXXXXX"
+// from a compaction, "NAME.journal.damaged....XXXXXX" from setting a journal aside.
 bool IsLeftover(std::string_view file, std::string_view base) {
     if (!file.starts_with(base) || file.size() < base.size() + 8 || file[base.size()] != '.')
         return false;
@@ -81,7 +78,8 @@ bool IsLeftover(std::string_view file, std::string_view base) {
     bool temporary = tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
                          return std::isalnum(static_cast<unsigned char>(c));
                      });
-    return temporary && (middle == "json" || middle.starts_with("journal.damaged"));
+    return temporary &&
+           (middle == "json" || middle == "journal" || middle.starts_with("journal.damaged"));
 }
 
 } // namespace
@@ -90,7 +88,7 @@ uint64_t ValueHash(const NamedValue* value) {
     if (!value)
         return 0;
     std::string_view data(reinterpret_cast<const char*>(value->data.data()), value->data.size());
-    return machine::TextHash(std::to_string(value->type) + ":" + std::string(data)) | 1;
+    return (machine::TextHash(data) ^ value->type * 0x9E3779B97F4A7C15ull) | 1;
 }
 
 JournaledStore::JournaledStore(std::string snapshotPath, StoreContent& content)
@@ -115,7 +113,7 @@ const std::string& JournaledStore::snapshotPath() const {
 DWORD JournaledStore::Read() {
     {
         StoreLockHold hold(*lock_, false);
-        DWORD read = reader_->Refresh();
+        DWORD read = reader_->Refresh(false);
         if (!leftoversCleared_ && read == ERROR_SUCCESS)
             ClearLeftovers();
         if (read || !reader_->damagedJournal()) {
@@ -189,10 +187,7 @@ DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& pl
         return ERROR_WRITE_FAULT;
     auto undo = change.value.empty() ? undo_.end() : undo_.find(change.value);
     bool restores = undo != undo_.end() && undo->second == change.after;
-    machine::JournalPosition& position = reader_->position();
-    std::string bytes = position.end ? std::string() : JournalLine(position.header);
-    bytes += JournalLine(change.text);
-    if (DWORD written = Append(bytes, restores))
+    if (DWORD written = Append(JournalLine(change.text), restores))
         return written;
     change.apply();
     if (restores)
@@ -203,37 +198,64 @@ DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& pl
     return ERROR_SUCCESS;
 }
 
-// Writes the bytes right after the journal's intact part, cutting whatever follows it (a
-// torn line, or a journal that follows an older snapshot), with the reserve kept past them
-// (or, for a roll-back, taken from it). On a failure the journal is cut back to its intact
-// part.
-DWORD JournaledStore::Append(const std::string& bytes, bool restores) {
-    machine::JournalPosition& position = reader_->position();
-    bool made = false;
-    int fd = OpenJournal(reader_->journalPath(), made);
+// Puts a new journal in place that holds only the header of the snapshot on disk, with the
+// reserve kept: written beside the journal and renamed over it, so that a process holding
+// the old one open finds it unlinked and reads the store again by its files' names.
+DWORD JournaledStore::StartJournal() {
+    const std::string& path = reader_->journalPath();
+    std::error_code error;
+    std::filesystem::create_directories(kernel::FolderOf(path), error);
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    newJournal_ = newJournal_ || made;
+    std::string header = JournalLine(reader_->position().header);
+    bool ok = fchmod(fd, 0644) == 0 && KeepSpace(fd, 0, header.size() + kJournalReserve) &&
+              kernel::WriteAllAt(fd, header, 0);
+    int saved = errno;
+    close(fd);
+    if (ok && rename(temporary.c_str(), path.c_str()) == 0) {
+        reader_->JournalStarted(header.size());
+        newJournal_ = true;
+        return ERROR_SUCCESS;
+    }
+    saved = ok ? errno : saved;
+    unlink(temporary.c_str());
+    return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+}
+
+// Writes a line right after the journal's intact part, cutting a torn tail that follows it,
+// with the reserve kept past it (or, for a roll-back, taken from it). A journal that holds
+// no intact header yet (none, an empty one, one of an older snapshot) is put in place anew
+// first. On a failure the journal is cut back to its intact part.
+DWORD JournaledStore::Append(const std::string& line, bool restores) {
+    machine::JournalPosition& position = reader_->position();
+    if (!position.end)
+        if (DWORD started = StartJournal())
+            return started;
+    int fd = reader_->JournalForWriting();
+    if (fd < 0)
+        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
     auto end = static_cast<off_t>(position.end);
     struct stat info;
-    bool ok = fstat(fd, &info) == 0 && (info.st_size == end || ftruncate(fd, end) == 0) &&
-              KeepSpace(fd, position.end, bytes.size() + (restores ? 0 : kJournalReserve)) &&
-              kernel::WriteAllAt(fd, bytes, end);
+    uint64_t needed = position.end + line.size() + (restores ? 0 : kJournalReserve);
+    bool ok = fstat(fd, &info) == 0 &&
+              (info.st_size == end || (ftruncate(fd, end) == 0 && fstat(fd, &info) == 0)) &&
+              KeepSpaceUpTo(fd, info, needed) && kernel::WriteAllAt(fd, line, end);
     int saved = errno;
     // When even the cut fails, readers still stop at the torn line and the next write cuts.
     [[maybe_unused]] int cut = ok ? 0 : ftruncate(fd, end);
-    close(fd);
     if (!ok)
         return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
-    position.end += bytes.size();
-    position.lines += bytes.size() > 0 ? std::count(bytes.begin(), bytes.end(), '\n') : 0;
-    machine::LookAt(reader_->journalPath(), position.journal);
+    reader_->Wrote(line.size(), 1);
     unflushed_ = true;
     return ERROR_SUCCESS;
 }
 
 // When the journal has outgrown the snapshot, makes the current state the snapshot and
-// starts the journal anew (with its reserve). When this fails, the journal still holds all.
+// starts the journal anew (with its reserve). When the snapshot cannot be written, the
+// journal still holds all; when the new journal cannot be, the old one names the old
+// snapshot and is ignored, and the next write starts one.
 void JournaledStore::Compact() {
     machine::JournalPosition& position = reader_->position();
     if (position.end <= std::max(position.snapshotBytes, kLeastCompactedJournal))
@@ -241,14 +263,9 @@ void JournaledStore::Compact() {
     std::string snapshot = content_.Snapshot();
     if (kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true) != ERROR_SUCCESS)
         return;
-    int fd = open(reader_->journalPath().c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        if (ftruncate(fd, 0) == 0)
-            KeepSpace(fd, 0, kJournalReserve);
-        close(fd);
-    }
     reader_->Started(snapshot);
     unflushed_ = newJournal_ = false;
+    StartJournal();
     ClearLeftovers();
 }
 
@@ -284,9 +301,7 @@ DWORD JournaledStore::Remove() {
         return ERROR_FILE_NOT_FOUND;
     if (kernel::NextPersistedWriteFails())
         return ERROR_WRITE_FAULT;
-    machine::JournalPosition& position = reader_->position();
-    std::string bytes = position.end ? std::string() : JournalLine(position.header);
-    if (DWORD written = Append(bytes + JournalLine(machine::kRemovedChange), true))
+    if (DWORD written = Append(JournalLine(machine::kRemovedChange), true))
         return written;
     // The store has ended: its files go, and a reader that finds them first finds the end.
     unlink(reader_->snapshotPath().c_str());

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <tuple>
 
 namespace qd::machine {
@@ -31,11 +32,9 @@ DWORD ReadError(int error) {
     return error == EACCES || error == EPERM ? ERROR_ACCESS_DENIED : ERROR_READ_FAULT;
 }
 
-// Reads `size` bytes of a file from `at`; false with errno set.
-bool ReadRange(const std::string& path, uint64_t at, uint64_t size, std::string& bytes) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+// Reads `size` bytes of an open file from `at`; false with errno set.
+bool ReadRange(int fd, uint64_t at, uint64_t size, std::string& bytes) {
+    errno = 0;
     bytes.resize(size);
     size_t done = 0;
     while (done < size) {
@@ -46,11 +45,20 @@ bool ReadRange(const std::string& path, uint64_t at, uint64_t size, std::string&
             break;
         done += static_cast<size_t>(n);
     }
+    bytes.resize(done); // a file cut since the look reads as far as it goes
+    return done == size || errno == 0;
+}
+
+// Reads the first `size` bytes of a file; false with errno set.
+bool ReadFile(const std::string& path, uint64_t size, std::string& bytes) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool read = ReadRange(fd, 0, size, bytes);
     int saved = errno;
     close(fd);
-    bytes.resize(done); // a file cut since the look reads as far as it goes
     errno = saved;
-    return done == size || saved == 0;
+    return read;
 }
 
 // Whether an intact line starts after a bad one that starts at `at`: then the bad line is
@@ -66,11 +74,7 @@ bool IntactLineFollows(std::string_view lines, size_t at) {
 
 } // namespace
 
-bool LookAt(const std::string& path, FileMark& mark) {
-    struct stat info;
-    mark = {};
-    if (stat(path.c_str(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
+void MarkOf(const struct stat& info, FileMark& mark) {
     mark.exists = true;
     mark.regular = S_ISREG(info.st_mode);
     mark.device = info.st_dev;
@@ -78,6 +82,14 @@ bool LookAt(const std::string& path, FileMark& mark) {
     mark.size = static_cast<uint64_t>(info.st_size);
     mark.modified = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
     mark.changed = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+}
+
+bool LookAt(const std::string& path, FileMark& mark) {
+    struct stat info;
+    mark = {};
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    MarkOf(info, mark);
     return true;
 }
 
@@ -85,8 +97,60 @@ JournalReader::JournalReader(std::string snapshotPath, StoreContent& content)
     : snapshotPath_(std::move(snapshotPath)), journalPath_(JournalPathOf(snapshotPath_)),
       content_(content) {}
 
-DWORD JournalReader::Refresh() {
-    FileMark snapshot, journal;
+JournalReader::~JournalReader() {
+    CloseJournal();
+}
+
+void JournalReader::CloseJournal() {
+    if (journalFd_ >= 0)
+        close(journalFd_);
+    journalFd_ = -1;
+}
+
+// Opens the journal for reading, and for writing where the folder may be written.
+bool JournalReader::OpenJournal() {
+    CloseJournal();
+    journalFd_ = open(journalPath_.c_str(), O_RDWR | O_CLOEXEC);
+    if (journalFd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        journalFd_ = open(journalPath_.c_str(), O_RDONLY | O_CLOEXEC);
+    return journalFd_ >= 0;
+}
+
+int JournalReader::JournalForWriting() {
+    if (journalFd_ < 0 || (fcntl(journalFd_, F_GETFL) & O_ACCMODE) != O_RDWR) {
+        CloseJournal();
+        journalFd_ = open(journalPath_.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    return journalFd_;
+}
+
+void JournalReader::JournalStarted(uint64_t headerBytes) {
+    OpenJournal();
+    position_.end = headerBytes;
+    position_.lines = 1;
+    LookAt(journalPath_, position_.journal);
+}
+
+// Whether the journal this process holds open is still the store's and unchanged since it
+// was read, or only grew: every change of a store's files (but an outside hand's) appends to
+// its journal, cuts a torn tail off it, or unlinks it. Answers the mark it found; false when
+// the files must be looked at by their names.
+bool JournalReader::JournalHeld(FileMark& journal) const {
+    struct stat info;
+    if (!read_ || journalFd_ < 0 || fstat(journalFd_, &info) != 0 || info.st_nlink == 0)
+        return false;
+    MarkOf(info, journal);
+    return journal.size >= position_.journal.size;
+}
+
+DWORD JournalReader::Refresh(bool thorough) {
+    FileMark snapshot = position_.snapshot, journal;
+    if (!thorough && !damage_.refused && JournalHeld(journal)) {
+        if (journal == position_.journal)
+            return ERROR_SUCCESS;
+        if (!damage_.error && position_.end)
+            return CatchUp(journal);
+    }
     if (!LookAt(snapshotPath_, snapshot))
         return Refuse(snapshotPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
     if (!LookAt(journalPath_, journal))
@@ -96,7 +160,7 @@ DWORD JournalReader::Refresh() {
     // Only tails past the intact end are ever cut while the snapshot stays, so the lines
     // read so far are still there: read what follows them.
     if (read_ && !damage_.error && snapshot == position_.snapshot && position_.end &&
-        journal.exists && journal.inode == position_.journal.inode &&
+        journalFd_ >= 0 && journal.exists && journal.inode == position_.journal.inode &&
         journal.device == position_.journal.device && journal.size >= position_.end)
         return CatchUp(journal);
     return ReadWhole(snapshot, journal);
@@ -110,7 +174,19 @@ void JournalReader::Started(const std::string& snapshot) {
     position_.snapshotBytes = snapshot.size();
     LookAt(snapshotPath_, position_.snapshot);
     LookAt(journalPath_, position_.journal);
+    if (position_.journal.exists)
+        OpenJournal();
+    else
+        CloseJournal();
     read_ = true;
+}
+
+void JournalReader::Wrote(uint64_t bytes, uint64_t lines) {
+    struct stat info;
+    position_.end += bytes;
+    position_.lines += lines;
+    if (fstat(journalFd_, &info) == 0)
+        MarkOf(info, position_.journal);
 }
 
 DWORD JournalReader::ReadWhole(const FileMark& snapshot, const FileMark& journal) {
@@ -121,6 +197,7 @@ DWORD JournalReader::ReadWhole(const FileMark& snapshot, const FileMark& journal
     position_.snapshot = snapshot;
     position_.journal = journal;
     content_.Clear();
+    CloseJournal();
     std::string lines, text;
     for (auto [path, mark, bytes] : {std::tuple{&journalPath_, &journal, &lines},
                                      std::tuple{&snapshotPath_, &snapshot, &text}}) {
@@ -131,7 +208,10 @@ DWORD JournalReader::ReadWhole(const FileMark& snapshot, const FileMark& journal
         if (mark->size > kMostFileBytes)
             return Refuse(*path, "is larger than " + std::to_string(kMostFileBytes >> 20) + " MiB",
                           ERROR_FILE_TOO_LARGE);
-        if (!ReadRange(*path, 0, mark->size, *bytes))
+        bool read = path == &journalPath_
+                        ? OpenJournal() && ReadRange(journalFd_, 0, mark->size, *bytes)
+                        : ReadFile(*path, mark->size, *bytes);
+        if (!read)
             return Refuse(*path, "cannot be read: " + SystemText(errno), ReadError(errno));
     }
     return ReadFollowingSnapshot(snapshot.exists ? &text : nullptr, lines);
@@ -168,7 +248,7 @@ DWORD JournalReader::ReadFollowingSnapshot(const std::string* snapshot, std::str
 
 DWORD JournalReader::CatchUp(const FileMark& journal) {
     std::string lines;
-    if (!ReadRange(journalPath_, position_.end, journal.size - position_.end, lines))
+    if (!ReadRange(journalFd_, position_.end, journal.size - position_.end, lines))
         return Refuse(journalPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
     position_.journal = journal;
     return ApplyLines(lines, 0, position_.end);

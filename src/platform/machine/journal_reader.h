@@ -5,6 +5,8 @@
 
 #include <qd/state_journal.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,7 @@ struct FileMark {
 // Looks at a file: false with errno set when it cannot be looked at (a missing file is a
 // mark that does not exist).
 bool LookAt(const std::string& path, FileMark& mark);
+void MarkOf(const struct stat& info, FileMark& mark);
 
 // The journal's text of a store removed: a reader finds no store, also when the removal
 // stopped before the files were gone.
@@ -39,12 +42,18 @@ struct JournalPosition {
 class JournalReader {
 public:
     JournalReader(std::string snapshotPath, StoreContent& content);
+    ~JournalReader();
+    JournalReader(const JournalReader&) = delete;
+    JournalReader& operator=(const JournalReader&) = delete;
 
     // Brings the content up to date with the files: nothing read when they did not change,
-    // the journal's new lines when only they were added, else the whole store.
-    // ERROR_SUCCESS, also when the journal was read only up to a damaged line (damage()
-    // says so), or the error of a store that is refused (its content is then empty).
-    DWORD Refresh();
+    // the journal's new lines when only they were added, else the whole store. A reader
+    // checks the journal it holds open, which every change of the store's own writes, cuts
+    // back to its intact end, or unlinks (a new journal is put in place by rename); a writer
+    // (`thorough`) looks at both files by their names, as it must not follow a journal that names a
+    // snapshot no longer there. ERROR_SUCCESS, also when the journal was read only up to a damaged
+    // line (damage() says so), or the error of a store that is refused (its content is then empty).
+    DWORD Refresh(bool thorough = true);
     // Makes the next Refresh read the files whole.
     void Forget() { read_ = false; }
 
@@ -60,8 +69,17 @@ public:
     StoreContent& content() { return content_; }
     // The writer has started the store afresh from a snapshot of this text.
     void Started(const std::string& snapshot);
+    // The journal open to be written; -1 with errno set.
+    int JournalForWriting();
+    // The writer has put a new journal in place that holds only the header.
+    void JournalStarted(uint64_t headerBytes);
+    // The writer added these bytes (of so many lines) to the journal's intact part.
+    void Wrote(uint64_t bytes, uint64_t lines);
 
 private:
+    bool OpenJournal();
+    void CloseJournal();
+    bool JournalHeld(FileMark& journal) const;
     DWORD ReadWhole(const FileMark& snapshot, const FileMark& journal);
     DWORD ReadFollowingSnapshot(const std::string* snapshot, std::string_view lines);
     DWORD CatchUp(const FileMark& journal);
@@ -73,6 +91,7 @@ private:
     StoreContent& content_;
     JournalPosition position_;
     StoreDamage damage_;
+    int journalFd_ = -1; // the journal as last read, open
     bool read_ = false;
     bool present_ = false;
 };

@@ -76,7 +76,8 @@ public:
 private:
     DWORD Prepare();
     DWORD SetAside();
-    DWORD Append(const std::string& bytes, bool restores);
+    DWORD StartJournal();
+    DWORD Append(const std::string& line, bool restores);
     void Compact();
     void ClearLeftovers();
 
