@@ -198,30 +198,48 @@ DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& pl
     return ERROR_SUCCESS;
 }
 
-// Puts a new journal in place that holds only the header of the snapshot on disk, with the
-// reserve kept: written beside the journal and renamed over it, so that a process holding
-// the old one open finds it unlinked and reads the store again by its files' names.
-DWORD JournaledStore::StartJournal() {
+// Writes a new journal beside the store's that holds only this header, with the reserve
+// kept: ERROR_SUCCESS with its temporary path, or the error.
+DWORD JournaledStore::WriteNewJournal(const std::string& header, std::string& temporary) {
     const std::string& path = reader_->journalPath();
     std::error_code error;
     std::filesystem::create_directories(kernel::FolderOf(path), error);
-    std::string temporary = path + ".XXXXXX";
+    temporary = path + ".XXXXXX";
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    std::string header = JournalLine(reader_->position().header);
-    bool ok = fchmod(fd, 0644) == 0 && KeepSpace(fd, 0, header.size() + kJournalReserve) &&
-              kernel::WriteAllAt(fd, header, 0);
+    std::string line = JournalLine(header);
+    bool ok = fchmod(fd, 0644) == 0 && KeepSpace(fd, 0, line.size() + kJournalReserve) &&
+              kernel::WriteAllAt(fd, line, 0);
     int saved = errno;
     close(fd);
-    if (ok && rename(temporary.c_str(), path.c_str()) == 0) {
-        reader_->JournalStarted(header.size());
-        newJournal_ = true;
+    if (ok)
         return ERROR_SUCCESS;
-    }
-    saved = ok ? errno : saved;
     unlink(temporary.c_str());
     return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+}
+
+// Puts a journal written by WriteNewJournal in place by renaming it over the store's, so
+// that a process holding the old one open finds it unlinked and reads the store again by
+// its files' names.
+DWORD JournaledStore::PlaceNewJournal(const std::string& temporary, uint64_t headerBytes) {
+    if (rename(temporary.c_str(), reader_->journalPath().c_str()) != 0) {
+        int saved = errno;
+        unlink(temporary.c_str());
+        return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+    }
+    reader_->JournalStarted(headerBytes);
+    newJournal_ = true;
+    return ERROR_SUCCESS;
+}
+
+// Puts a new journal in place that holds only the header of the snapshot on disk.
+DWORD JournaledStore::StartJournal() {
+    const std::string& header = reader_->position().header;
+    std::string temporary;
+    if (DWORD written = WriteNewJournal(header, temporary))
+        return written;
+    return PlaceNewJournal(temporary, JournalLine(header).size());
 }
 
 // Writes a line right after the journal's intact part, cutting a torn tail that follows it,
@@ -253,19 +271,30 @@ DWORD JournaledStore::Append(const std::string& line, bool restores) {
 }
 
 // When the journal has outgrown the snapshot, makes the current state the snapshot and
-// starts the journal anew (with its reserve). When the snapshot cannot be written, the
-// journal still holds all; when the new journal cannot be, the old one names the old
-// snapshot and is ignored, and the next write starts one.
+// starts the journal anew. The new journal, with its reserve, is written first: when the
+// disk has no room for it or for the snapshot, the old journal goes on and still holds all.
 void JournaledStore::Compact() {
     machine::JournalPosition& position = reader_->position();
-    if (position.end <= std::max(position.snapshotBytes, kLeastCompactedJournal))
+    if (position.end <= std::max(position.snapshotBytes, kLeastCompactedJournal) ||
+        position.end < compactionRetry_)
         return;
-    std::string snapshot = content_.Snapshot();
-    if (kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true) != ERROR_SUCCESS)
+    std::string snapshot = content_.Snapshot(), header = machine::JournalHeader(&snapshot);
+    std::string temporary;
+    bool written = WriteNewJournal(header, temporary) == ERROR_SUCCESS;
+    if (written &&
+        kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true) != ERROR_SUCCESS) {
+        unlink(temporary.c_str());
+        written = false;
+    }
+    if (!written) { // tried again once the journal has grown a little more
+        compactionRetry_ = position.end + kLeastCompactedJournal / 4;
         return;
+    }
+    compactionRetry_ = 0;
+    // From here the old journal names a snapshot no longer there and is ignored.
     reader_->Started(snapshot);
     unflushed_ = newJournal_ = false;
-    StartJournal();
+    PlaceNewJournal(temporary, JournalLine(header).size());
     ClearLeftovers();
 }
 

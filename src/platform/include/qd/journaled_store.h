@@ -76,6 +76,8 @@ public:
 private:
     DWORD Prepare();
     DWORD SetAside();
+    DWORD WriteNewJournal(const std::string& header, std::string& temporary);
+    DWORD PlaceNewJournal(const std::string& temporary, uint64_t headerBytes);
     DWORD StartJournal();
     DWORD Append(const std::string& line, bool restores);
     void Compact();
@@ -86,6 +88,7 @@ private:
     StoreContent& content_;
     // For each value this process changed: the hash of what it held before.
     std::unordered_map<std::u16string, uint64_t> undo_;
+    uint64_t compactionRetry_ = 0; // after a compaction failed: the journal's end to try again
     bool unflushed_ = false;
     bool newJournal_ = false;
     bool leftoversCleared_ = false;
