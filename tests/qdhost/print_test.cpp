@@ -8,8 +8,6 @@
 #include <device_procset.h>
 #include <pjl_job.h>
 
-#include <qd/spooler_control.h>
-
 #include <filesystem>
 #include <sstream>
 
@@ -67,17 +65,6 @@ protected:
             if (line.rfind("SHEET ", 0) == 0)
                 sheets.push_back(line);
         return sheets;
-    }
-
-    // The spool files left in the state folder.
-    static std::vector<std::string> SpoolFiles() {
-        std::vector<std::string> files;
-        fs::path folder = fs::path(qd::JobSpoolFile(1)).parent_path();
-        if (fs::exists(folder))
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() == ".SPL")
-                    files.push_back(entry.path().filename().string());
-        return files;
     }
 
     static std::string Value(const qdhost::PjlJob& job, const std::string& variable) {

@@ -42,6 +42,14 @@ std::string ReadAll(int fd) {
     }
 }
 
+std::vector<char*> ArgvOf(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
 } // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
@@ -53,10 +61,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgvOf(arguments);
     pid_t pid = 0;
     int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -78,11 +83,29 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     errors.join();
     close(out[0]);
     close(err[0]);
+    run.exitCode = WaitForProgram(pid);
+    return run;
+}
+
+pid_t StartProgram(const std::vector<std::string>& arguments, const std::string& outputPath) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv = ArgvOf(arguments);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+int WaitForProgram(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    return run;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
 ProgramRun RunGhostscript(const std::string& device, const std::vector<std::string>& files) {

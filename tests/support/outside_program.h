@@ -1,6 +1,8 @@
 // Real outside programs in the tests: Ghostscript runs PostScript, OpenSSL deciphers DES.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,13 @@ struct ProgramRun {
 
 // Runs a program with its arguments (no shell), optionally feeding `input` to it.
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = {});
+
+// Starts a program with its arguments (no shell) without waiting for it, its standard input
+// empty and its standard output and errors both written to the file `outputPath`: for
+// programs that run at once. Its process id, or -1 when it cannot start.
+pid_t StartProgram(const std::vector<std::string>& arguments, const std::string& outputPath);
+// Waits for the end of a started program; its exit code, 128 when it ended otherwise.
+int WaitForProgram(pid_t pid);
 
 // Runs Ghostscript without pauses, in its safe mode, on the device ("bbox", "nullpage"), over
 // the files in order.

@@ -1,19 +1,19 @@
 // Job ids: the last id given is kept in the spool folder's file LastJobId.txt (its decimal
-// digits and a line end), read at every new job so that processes that print one after
-// another go on from each other. A folder without a readable file, one kept before the file
-// was, goes on after its highest spool file.
+// digits and a line end), read at every new job so that processes go on from each other. A
+// folder without a readable file, one kept before the file was, goes on after its highest
+// spool file.
 //
 // The file is replaced without a disk flush, so that a job does not wait for the disk: a
 // process that dies leaves the file it wrote, and only a machine that stops before the
-// system has written it out may come back with an older id, after which ids of jobs whose
-// spool files are gone may be given again.
+// system has written it out may come back with an older id. A new job skips every id whose
+// spool file is there (job_spool_files.h), so only ids of jobs whose spool files are gone
+// may then be given again.
 #include "job_ids.h"
 
 #include "spool_folders.h"
 
 #include <qd/persistence.h>
 #include <qd/platform.h>
-#include <qd/win32_result.h>
 
 #include <dirent.h>
 
@@ -24,8 +24,12 @@
 namespace qd::spooler {
 namespace {
 
+std::string SpoolFolderFile(std::u16string_view name) {
+    return HostPathFromWindows(SpoolFolder() + u"\\" + std::u16string(name));
+}
+
 std::string IdFile() {
-    return HostPathFromWindows(SpoolFolder() + u"\\LastJobId.txt");
+    return SpoolFolderFile(u"LastJobId.txt");
 }
 
 // The id the file records; 0 when there is no file or it holds no id.
@@ -57,14 +61,17 @@ DWORD HighestSpooledId() {
 
 } // namespace
 
-DWORD NextJobId() {
+machine::StoreLock JobIdLock() {
+    return machine::StoreLock(SpoolFolderFile(u"LastJobId.lock"));
+}
+
+DWORD LastJobId() {
     DWORD last = RecordedId();
-    DWORD id = (last ? last : HighestSpooledId()) + 1;
-    if (id == 0) // past the largest id, ids start again at 1
-        id = 1;
-    if (DWORD error = ReplaceStateFileUnflushed(IdFile(), std::to_string(id) + "\n"))
-        return FailWith<DWORD>(error, 0);
-    return id;
+    return last ? last : HighestSpooledId();
+}
+
+DWORD RecordJobId(DWORD id) {
+    return ReplaceStateFileUnflushed(IdFile(), std::to_string(id) + "\n");
 }
 
 } // namespace qd::spooler

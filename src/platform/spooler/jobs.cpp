@@ -4,9 +4,10 @@
 // document completes the job (and copies it to the output file the document named) and keeps
 // its file; aborting it deletes the job and its file, and so does deleting a printed job
 // (DeletePrintedJob) once its bytes have gone where they go. Jobs live in memory until the
-// process state is reset; job ids go on across processes (job_ids.h).
+// process state is reset; job ids and spool files belong to one job each across processes
+// (job_spool_files.h).
 #include "info_packer.h"
-#include "job_ids.h"
+#include "job_spool_files.h"
 #include "jobs.h"
 #include "print_processors.h"
 #include "spool_folders.h"
@@ -15,7 +16,6 @@
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
 
-#include <filesystem>
 #include <map>
 #include <qd/win32_result.h>
 
@@ -45,6 +45,7 @@ struct Job {
     DWORD size = 0;
     SYSTEMTIME submitted = {};
     HANDLE spool = INVALID_HANDLE_VALUE; // open while the document is
+    SpoolFileHold spoolFile;             // held to the job's end
     std::string pending;                 // written, not yet in the spool file
 };
 
@@ -127,15 +128,12 @@ DWORD StartJob(PrinterHandle& handle, const PrinterRecord& printer, const DOC_IN
         SetLastError(ERROR_INVALID_DATATYPE);
         return 0;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(qd::HostPathFromWindows(SpoolFolder()), ignored);
-    job.id = NextJobId();
-    if (!job.id)
+    JobFile file;
+    if (!CreateJobFile(file))
         return 0;
-    job.spool = CreateFileW(SpoolFileOf(job.id).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (job.spool == INVALID_HANDLE_VALUE)
-        return 0;
+    job.id = file.id;
+    job.spool = file.handle;
+    job.spoolFile = std::move(file.hold);
     job.printer = printer.name;
     job.machine = MachineName();
     job.user = qd::CurrentUser();
@@ -237,8 +235,8 @@ BOOL DeletePrintedJob(DWORD jobId) {
         return Fail(ERROR_INVALID_PARAMETER);
     if (it->second.spool != INVALID_HANDLE_VALUE)
         return Fail(ERROR_INVALID_PRINTER_STATE);
-    if (!DeleteFileW(SpoolFileOf(jobId).c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
-        return FALSE;
+    if (DWORD error = DeleteJobFile(jobId, it->second.spoolFile))
+        return Fail(error);
     AllJobs().byId.erase(it);
     return TRUE;
 }
@@ -307,7 +305,7 @@ BOOL WINAPI AbortPrinter(HANDLE printer) {
     if (!job)
         return FALSE;
     CloseHandle(job->spool);
-    DeleteFileW(SpoolFileOf(job->id).c_str());
+    DeleteJobFile(job->id, job->spoolFile);
     AllJobs().byId.erase(job->id);
     handle->job = 0;
     return TRUE;

@@ -1,13 +1,19 @@
 // Jobs: a document's bytes in its spool file, whatever the sizes of its writes, the pages
 // counted, GetJobW's answers while and after spooling, a spool file that refuses bytes,
 // aborting, deleting a printed job, and job ids that go on after a restart, also once the
-// spool files are gone and from a spool folder kept before the last id was recorded.
+// spool files are gone and from a spool folder kept before the last id was recorded. Jobs
+// of many processes at once each get an id and a spool file of their own, and a job deletes
+// no spool file but the one it made.
 #include "spooler_fixture.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 using namespace qdtest;
 
@@ -266,6 +272,7 @@ TEST_F(JobsTest, IdsGoOnFromTheRecordedIdElseFromTheHighestSpoolFile) {
         {"a number with more after it", "12 \n", 42},
         {"a number past the largest id", "4294967296\n", 42},
         {"the largest id, after which ids start again", "4294967295\n", 1},
+        {"a next id whose spool file a job of a process that died left", "8\n", 10},
     };
     std::string folder = std::filesystem::path(qd::JobSpoolFile(1)).parent_path();
     for (const IdFileCase& c : cases) {
@@ -280,6 +287,25 @@ TEST_F(JobsTest, IdsGoOnFromTheRecordedIdElseFromTheHighestSpoolFile) {
         ASSERT_TRUE(AbortPrinter(printer));
         EXPECT_EQ(Start(printer, u"after"), c.next + 1);
         ASSERT_TRUE(AbortPrinter(printer));
+        EXPECT_EQ(ReadHostFile(qd::JobSpoolFile(9)), "old job");
+        EXPECT_EQ(ReadHostFile(qd::JobSpoolFile(41)), "old job");
+    }
+}
+
+TEST_F(JobsTest, AJobDeletesNoSpoolFileButTheOneItMade) {
+    for (bool printed : {true, false}) {
+        SCOPED_TRACE(printed ? "deleted as printed" : "aborted");
+        HANDLE printer = Open(PRINTER_ACCESS_USE);
+        DWORD id = Start(printer, u"its file replaced");
+        ASSERT_TRUE(Write(printer, "its own"));
+        if (printed) {
+            ASSERT_TRUE(EndDocPrinter(printer));
+        }
+        std::string path = qd::JobSpoolFile(id);
+        std::filesystem::remove(path);
+        WriteHostFile(path, "another job's");
+        EXPECT_TRUE(printed ? qd::DeletePrintedJob(id) : AbortPrinter(printer));
+        EXPECT_EQ(ReadHostFile(path), "another job's");
     }
 }
 
@@ -290,6 +316,110 @@ TEST_F(JobsTest, ADocumentMayNameItsOutputFile) {
     ASSERT_TRUE(EndDocPrinter(printer));
     EXPECT_EQ(ReadHostFile(root.path() + "/c/out.prn"), "job stream");
     EXPECT_EQ(ReadHostFile(qd::JobSpoolFile(id)), "job stream");
+}
+
+// What a forked child of the test did with one of its jobs.
+struct ChildJob {
+    enum End : DWORD { kKept, kDeleted, kAborted };
+    DWORD child;
+    DWORD number;
+    DWORD id; // 0: the job did not start
+    End end;
+};
+
+// The bytes a child writes to one of its jobs.
+std::string ChildJobBytes(const ChildJob& job) {
+    return "child " + std::to_string(job.child) + " job " + std::to_string(job.number) + "\n" +
+           Pattern(100 + job.number, job.child);
+}
+
+class JobsOfManyProcessesTest : public JobsTest {
+protected:
+    // Forks `children` children of the test that run at once, each a process that starts from
+    // the files alone and starts `jobsEach` jobs one after another: each printed and kept,
+    // printed and deleted, or aborted. Waits for them all; what became of every job.
+    std::vector<ChildJob> RunChildren(DWORD children, DWORD jobsEach) {
+        std::vector<pid_t> pids;
+        for (DWORD child = 0; child < children; ++child) {
+            pid_t pid = fork();
+            if (pid == 0) {
+                std::vector<ChildJob> jobs = StartJobs(child, jobsEach);
+                WriteHostFile(ReportOf(child), std::string(reinterpret_cast<char*>(jobs.data()),
+                                                           jobs.size() * sizeof(ChildJob)));
+                _exit(0);
+            }
+            pids.push_back(pid);
+        }
+        std::vector<ChildJob> jobs;
+        for (DWORD child = 0; child < children; ++child) {
+            int status = 0;
+            EXPECT_TRUE(pids[child] > 0 && waitpid(pids[child], &status, 0) == pids[child] &&
+                        WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "child " << child;
+            std::string report = ReadHostFile(ReportOf(child));
+            size_t at = jobs.size();
+            jobs.resize(at + report.size() / sizeof(ChildJob));
+            std::memcpy(jobs.data() + at, report.data(),
+                        report.size() / sizeof(ChildJob) * sizeof(ChildJob));
+        }
+        return jobs;
+    }
+
+private:
+    std::string ReportOf(DWORD child) const {
+        return root.path() + "/child-" + std::to_string(child) + ".jobs";
+    }
+
+    std::vector<ChildJob> StartJobs(DWORD child, DWORD count) {
+        qd::ResetProcessState();
+        opened.clear();
+        HANDLE printer = Open(PRINTER_ACCESS_USE);
+        std::vector<ChildJob> jobs;
+        for (DWORD number = 0; number < count; ++number) {
+            ChildJob job = {child, number, Start(printer, u"child"), ChildJob::End(number % 3)};
+            std::string bytes = ChildJobBytes(job);
+            DWORD written = 0;
+            WritePrinter(printer, bytes.data(), static_cast<DWORD>(bytes.size()), &written);
+            if (job.end == ChildJob::kAborted) {
+                AbortPrinter(printer);
+            } else {
+                EndDocPrinter(printer);
+                if (job.end == ChildJob::kDeleted)
+                    qd::DeletePrintedJob(job.id);
+            }
+            jobs.push_back(job);
+        }
+        return jobs;
+    }
+};
+
+TEST_F(JobsOfManyProcessesTest, EachJobGetsAnIdAndASpoolFileOfItsOwn) {
+    constexpr DWORD kChildren = 6;
+    constexpr DWORD kJobsEach = 30;
+    HANDLE printer = Open(PRINTER_ACCESS_USE);
+    DWORD spooling = Start(printer, u"spooling while the others print");
+    std::string early = Pattern(70000, 3); // large enough to reach the file at once
+    ASSERT_TRUE(Write(printer, early));
+
+    std::vector<ChildJob> jobs = RunChildren(kChildren, kJobsEach);
+    ASSERT_EQ(jobs.size(), kChildren * kJobsEach);
+    std::set<DWORD> ids = {spooling};
+    for (const ChildJob& job : jobs) {
+        SCOPED_TRACE("child " + std::to_string(job.child) + ", job " + std::to_string(job.number));
+        ASSERT_NE(job.id, 0u) << "the job did not start";
+        EXPECT_TRUE(ids.insert(job.id).second) << "the id " << job.id << " was given twice";
+        std::string path = qd::JobSpoolFile(job.id);
+        if (job.end == ChildJob::kKept) {
+            EXPECT_TRUE(ReadHostFile(path) == ChildJobBytes(job)) << "the spool file differs";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path)) << "the spool file stays";
+        }
+    }
+    EXPECT_TRUE(ReadHostFile(qd::JobSpoolFile(spooling)) == early) << "another job wrote into it";
+    ASSERT_TRUE(Write(printer, "late"));
+    ASSERT_TRUE(EndDocPrinter(printer));
+    EXPECT_TRUE(ReadHostFile(qd::JobSpoolFile(spooling)) == early + "late");
+    EXPECT_GT(Start(printer, u"after them"), *ids.rbegin());
 }
 
 } // namespace

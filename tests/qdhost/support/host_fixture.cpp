@@ -1,8 +1,10 @@
 #include "host_fixture.h"
 
 #include <qd/platform.h>
+#include <qd/spooler_control.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace qdtest {
 namespace {
@@ -63,6 +65,17 @@ std::vector<std::string> HostTest::Texts(const std::vector<BYTE>& multiText) {
         at = end + 1;
     }
     return texts;
+}
+
+std::vector<std::string> HostTest::SpoolFiles() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    fs::path folder = fs::path(qd::JobSpoolFile(1)).parent_path();
+    if (fs::exists(folder))
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".SPL")
+                files.push_back(entry.path().filename().string());
+    return files;
 }
 
 } // namespace qdtest

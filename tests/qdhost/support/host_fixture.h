@@ -28,6 +28,8 @@ protected:
     std::vector<BYTE> PrinterInfo();
     // The texts of a REG_MULTI_SZ value, in UTF-8.
     static std::vector<std::string> Texts(const std::vector<BYTE>& multiText);
+    // The names of the spool files left in the state folder.
+    static std::vector<std::string> SpoolFiles();
 };
 
 } // namespace qdtest
