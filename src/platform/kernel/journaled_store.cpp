@@ -181,7 +181,8 @@ DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& pl
         return refused;
     if (change.text.empty())
         return ERROR_SUCCESS;
-    if (content_.Bytes() + change.addedBytes > kMostStoreBytes)
+    if (content_.Bytes() - std::min(content_.Bytes(), change.droppedBytes) + change.addedBytes >
+        kMostStoreBytes)
         return ERROR_NOT_ENOUGH_QUOTA;
     if (kernel::NextPersistedWriteFails())
         return ERROR_WRITE_FAULT;

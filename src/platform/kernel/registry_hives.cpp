@@ -82,6 +82,7 @@ LONG ChangeHive(const std::string& path,
             return ERROR_SUCCESS;
         planned.text = machine::HiveChangeText(change);
         planned.addedBytes = machine::HiveContent::AddedBytes(change);
+        planned.droppedBytes = hive.content.DroppedBytes(change);
         planned.apply = [&] { hive.content.Make(std::move(change)); };
         if (change.kind == HiveChange::kSetValue || change.kind == HiveChange::kDeleteValue) {
             const RegKey* key = hive.content.root.Walk(change.path);

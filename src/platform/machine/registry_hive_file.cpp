@@ -92,8 +92,9 @@ uint64_t KeyBytes(const RegKey& key) {
     return bytes;
 }
 
-// The bytes of values a change drops from the tree.
-uint64_t DroppedBytes(const RegKey& root, const HiveChange& change) {
+} // namespace
+
+uint64_t HiveContent::DroppedBytes(const HiveChange& change) const {
     const RegKey* key = root.Walk(change.path);
     if (!key)
         return 0;
@@ -104,6 +105,8 @@ uint64_t DroppedBytes(const RegKey& root, const HiveChange& change) {
     const NamedValue* value = key->values.Find(change.value.name);
     return value ? ValueBytes(*value) : 0;
 }
+
+namespace {
 
 bool TextMember(const Json& json, const char* key, std::string& text) {
     auto it = json.find(key);
@@ -191,7 +194,7 @@ std::string HiveContent::Snapshot() const {
 }
 
 void HiveContent::Make(HiveChange change) {
-    uint64_t dropped = DroppedBytes(root, change);
+    uint64_t dropped = DroppedBytes(change);
     uint64_t added = AddedBytes(change);
     if (ApplyHiveChange(root, std::move(change)))
         bytes_ = bytes_ - dropped + added;

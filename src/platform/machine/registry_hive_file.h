@@ -31,8 +31,9 @@ public:
 
     // Makes a change in the tree (a change on a key deleted before is moot).
     void Make(HiveChange change);
-    // The bytes of values a change adds.
+    // The bytes of values a change adds, and those it drops from the tree.
     static uint64_t AddedBytes(const HiveChange& change);
+    uint64_t DroppedBytes(const HiveChange& change) const;
 
 private:
     uint64_t bytes_ = 0;

@@ -123,14 +123,6 @@ bool PrinterFromSnapshot(const Json& json, PrinterRecord& printer, ValueBudget& 
     return data != json["printer"].end() && ValuesFromJson(*data, printer.data, &budget);
 }
 
-// The bytes of the data and DEVMODE a change drops from the printer.
-uint64_t DroppedBytes(const PrinterRecord& printer, const PrinterChange& change) {
-    if (change.kind == PrinterChange::kSettings)
-        return printer.devmode.size();
-    const NamedValue* value = printer.data.Find(change.value.name);
-    return value ? ValueBytes(*value) : 0;
-}
-
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
     auto json = machine::ParseChangeText(text);
     std::string op;
@@ -190,13 +182,20 @@ std::string PrinterContent::Snapshot() const {
 }
 
 void PrinterContent::Make(PrinterChange change) {
-    bytes_ = bytes_ - DroppedBytes(record, change) + AddedBytes(change);
+    bytes_ = bytes_ - DroppedBytes(change) + AddedBytes(change);
     if (change.kind == PrinterChange::kSetValue)
         record.data.Set(change.value.name, change.value.type, std::move(change.value.data));
     else if (change.kind == PrinterChange::kDeleteValue)
         record.data.Erase(change.value.name);
     else
         static_cast<PrinterFields&>(record) = std::move(change.settings);
+}
+
+uint64_t PrinterContent::DroppedBytes(const PrinterChange& change) const {
+    if (change.kind == PrinterChange::kSettings)
+        return record.devmode.size();
+    const NamedValue* value = record.data.Find(change.value.name);
+    return value ? ValueBytes(*value) : 0;
 }
 
 uint64_t PrinterContent::AddedBytes(const PrinterChange& change) {

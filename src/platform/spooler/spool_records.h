@@ -39,6 +39,7 @@ public:
 
     void Make(PrinterChange change);
     static uint64_t AddedBytes(const PrinterChange& change);
+    uint64_t DroppedBytes(const PrinterChange& change) const;
 
 private:
     std::string fileName_;

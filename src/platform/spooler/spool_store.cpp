@@ -111,6 +111,7 @@ DWORD ChangePrinter(std::u16string_view name,
             return refused;
         planned.text = PrinterChangeText(change);
         planned.addedBytes = PrinterContent::AddedBytes(change);
+        planned.droppedBytes = printer.content.DroppedBytes(change);
         planned.apply = [&] { printer.content.Make(std::move(change)); };
         if (change.kind != PrinterChange::kSettings) {
             planned.value = FoldedName(change.value.name);

@@ -301,6 +301,19 @@ TEST_P(SharedStoreTest, ADamagedStoreIsRefusedNamedAndLeftAsItIs) {
     }
 }
 
+// A store's values are bounded in memory: a write that would take them past the bound is
+// refused and changes nothing, so no store is written that no reader may read.
+TEST_P(SharedStoreTest, AWriteBeyondTheBoundOfAStoreIsRefused) {
+    std::vector<BYTE> zeros(16 << 20); // a few bytes in the journal, 16 MiB in memory
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Set(qd::ToUtf16("Z" + std::to_string(i)), zeros), DWORD(ERROR_SUCCESS));
+    EXPECT_EQ(Set(u"Z3", zeros), DWORD(ERROR_NOT_ENOUGH_QUOTA));
+    EXPECT_EQ(Set(u"Z0", zeros), DWORD(ERROR_SUCCESS)); // the same value again takes no more
+    Restart();
+    EXPECT_EQ(Get(u"Z3"), kMissing);
+    EXPECT_EQ(Get(u"Z2").size(), zeros.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SharedStoreTest,
                          ::testing::Values(Store::kUserKey, Store::kPrinterData),
                          [](const auto& info) {

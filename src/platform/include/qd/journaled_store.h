@@ -30,7 +30,8 @@ uint64_t ValueHash(const NamedValue* value);
 struct StoreChange {
     std::string text;            // the journal's text; empty when there is nothing to write
     std::function<void()> apply; // makes the change in the content, once it is written
-    uint64_t addedBytes = 0;     // the bytes of values it adds, counted against the bound
+    uint64_t addedBytes = 0;     // the bytes of values it adds, counted against the bound,
+    uint64_t droppedBytes = 0;   // and those it drops
     // For a change of one value: a name for it that is one in the store, and the hashes
     // (ValueHash) of its content before and after the change.
     std::u16string value;
