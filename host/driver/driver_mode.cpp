@@ -1,5 +1,7 @@
 #include "driver_mode.h"
 
+#include "error_text.h"
+
 #include "common/driver_folder.h"
 
 #include <qd/platform.h>
@@ -27,7 +29,7 @@ bool InstallDriverFile(const std::string& hostFile, DriverMode mode, std::string
     std::u16string target =
         DriverFolder(mode) + u"\\" + qd::ToUtf16(fs::path(hostFile).filename().string());
     if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
-        error = "cannot install " + hostFile + " (error " + std::to_string(GetLastError()) + ")";
+        error = "cannot install " + hostFile + ": " + ErrorText(GetLastError());
         return false;
     }
     return true;

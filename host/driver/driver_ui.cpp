@@ -2,6 +2,7 @@
 
 #include "devmode_calls.h"
 #include "driver_ui_services.h"
+#include "error_text.h"
 #include "printer_description.h"
 #include "ui_sheet.h"
 
@@ -166,7 +167,7 @@ bool InstallPrintProcessor(const std::string& hostFile, std::string& error) {
     DWORD needed = 0;
     if (!GetPrintProcessorDirectoryW(nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(folder),
                                      sizeof folder, &needed)) {
-        error = "no print processor folder (error " + std::to_string(GetLastError()) + ")";
+        error = "no print processor folder: " + ErrorText(GetLastError());
         return false;
     }
     std::filesystem::path source(hostFile);
@@ -182,8 +183,8 @@ bool InstallPrintProcessor(const std::string& hostFile, std::string& error) {
     }
     if (!AddPrintProcessorW(nullptr, nullptr, file.data(), name.data()) &&
         GetLastError() != ERROR_PRINT_PROCESSOR_ALREADY_INSTALLED) {
-        error = "cannot install the print processor " + qd::ToUtf8(name) + " (error " +
-                std::to_string(GetLastError()) + ")";
+        error = "cannot install the print processor " + qd::ToUtf8(name) + ": " +
+                ErrorText(GetLastError());
         return false;
     }
     return true;

@@ -1,10 +1,10 @@
 #include "plugin_module.h"
 
+#include "error_text.h"
+
 #include "common/function_cast.h"
 
 #include <qd/platform.h>
-
-#include <cstdio>
 
 namespace qdhost {
 namespace {
@@ -25,8 +25,7 @@ std::unique_ptr<PluginModule> PluginModule::Load(const std::u16string& fileName,
     std::u16string path = DriverFolder(mode) + u"\\" + fileName;
     HMODULE handle = LoadLibraryW(path.c_str());
     if (!handle) {
-        error =
-            "cannot load " + qd::ToUtf8(path) + " (error " + std::to_string(GetLastError()) + ")";
+        error = "cannot load " + qd::ToUtf8(path) + ": " + ErrorText(GetLastError());
         return nullptr;
     }
     auto initialize = Export<DllInitializeFunction>(handle, "DllInitialize");
@@ -70,9 +69,7 @@ HRESULT PluginModule::CreateObject(REFCLSID classId, REFIID interfaceId, void** 
 }
 
 std::string CallFailure(const char* step, HRESULT result) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
-    return std::string(step) + " failed (" + code + ")";
+    return std::string(step) + " failed: " + HresultText(result);
 }
 
 } // namespace qdhost

@@ -46,7 +46,7 @@ private:
     DriverMode mode_;
 };
 
-// "<step> failed (0x80004005)": the message of a failed call.
+// "<step> failed: unspecified failure (0x80004005)": the message of a failed call.
 std::string CallFailure(const char* step, HRESULT result);
 
 } // namespace qdhost

@@ -2,6 +2,8 @@
 
 #include "host_error.h"
 
+#include <error_text.h>
+
 #include "common/function_cast.h"
 
 #include <qd/platform.h>
@@ -12,8 +14,8 @@ DeviceQuery::DeviceQuery(const std::string& driverFolder) {
     std::u16string path = qd::WindowsPathFromHost(driverFolder + "/QDDEVPRC.DLL");
     module_ = LoadLibraryW(path.c_str());
     if (!module_)
-        throw Failure("cannot load " + driverFolder + "/QDDEVPRC.DLL (error " +
-                      std::to_string(GetLastError()) + ")");
+        throw Failure("cannot load " + driverFolder +
+                      "/QDDEVPRC.DLL: " + ErrorText(GetLastError()));
     Find("MIB_IsAccessOK", IsAccessOK);
     Find("MIB_IsModelOK", IsModelOK);
     Find("MIB_OptionRequest", OptionRequest);

@@ -114,24 +114,4 @@ std::u16string WindowsFileOf(const std::u16string& path) {
     return path.substr(path.find_last_of(u'\\') + 1);
 }
 
-std::string ErrorText(DWORD error) {
-    static const std::pair<DWORD, const char*> kKnown[] = {
-        {ERROR_FILE_NOT_FOUND, "file not found"},
-        {ERROR_PATH_NOT_FOUND, "path not found"},
-        {ERROR_ACCESS_DENIED, "access denied"},
-        {ERROR_NOT_ENOUGH_MEMORY, "not enough memory"},
-        {ERROR_WRITE_FAULT, "write fault"},
-        {ERROR_READ_FAULT, "read fault"},
-        {ERROR_SHARING_VIOLATION, "the file is in use"},
-        {ERROR_INVALID_PARAMETER, "invalid parameter"},
-        {ERROR_UNKNOWN_PRINTER_DRIVER, "unknown printer driver"},
-        {ERROR_INVALID_PRINTER_NAME, "invalid printer name"},
-        {ERROR_PRINTER_ALREADY_EXISTS, "the printer already exists"},
-    };
-    for (const auto& [code, text] : kKnown)
-        if (code == error)
-            return std::string(text) + " (error " + std::to_string(error) + ")";
-    return "error " + std::to_string(error);
-}
-
 } // namespace qdhost

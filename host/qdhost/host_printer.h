@@ -2,6 +2,8 @@
 // its driver's files and its printer data, with every failure turned into one clear line.
 #pragma once
 
+#include <error_text.h>
+
 #include <windows.h>
 #include <winspool.h>
 
@@ -70,8 +72,5 @@ template <typename Call> std::vector<BYTE> SpoolerBuffer(Call call) {
 // The folder and the file name of a Windows path.
 std::u16string WindowsFolderOf(const std::u16string& path);
 std::u16string WindowsFileOf(const std::u16string& path);
-
-// The system's message for an error code, for a message line.
-std::string ErrorText(DWORD error);
 
 } // namespace qdhost

@@ -6,6 +6,7 @@
 #include "host_setup.h"
 
 #include <common/punch_hole_answer.h>
+#include <error_text.h>
 
 #include <mgmtapi.h>
 #include <winsock.h>
@@ -36,7 +37,7 @@ std::string NoAnswer(const std::string& address, DWORD error) {
                " answers with a reply too long for the SNMP client (over 4096 bytes)";
     if (error == ERROR_BAD_NETPATH || (error >= WSAHOST_NOT_FOUND && error <= WSANO_DATA))
         return "cannot find the device " + address + " (no such host)";
-    return "the device at " + address + " does not answer (error " + std::to_string(error) + ")";
+    return "the device at " + address + " does not answer: " + ErrorText(error);
 }
 
 // A text field that the library filled, up to its terminator, to be printed.

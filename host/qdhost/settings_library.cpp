@@ -2,6 +2,8 @@
 
 #include "host_error.h"
 
+#include <error_text.h>
+
 #include "common/function_cast.h"
 
 #include <qd/platform.h>
@@ -12,8 +14,7 @@ SettingsLibrary::SettingsLibrary(const std::u16string& driverFolder) {
     std::u16string path = driverFolder + u"\\QDUIPROC.DLL";
     module_ = LoadLibraryW(path.c_str());
     if (!module_)
-        throw Failure("cannot load " + qd::ToUtf8(path) + " (error " +
-                      std::to_string(GetLastError()) + ")");
+        throw Failure("cannot load " + qd::ToUtf8(path) + ": " + ErrorText(GetLastError()));
     merge_ = FunctionCast<decltype(merge_)>(GetProcAddress(module_, "Prc_MergeDMode"));
     update_ = FunctionCast<decltype(update_)>(GetProcAddress(module_, "Prc_UpdateCmnDModeArea"));
     if (!merge_ || !update_) {

@@ -2,6 +2,7 @@
 // watermarks, in plain text.
 #include "commands.h"
 #include "display_text.h"
+#include "host_error.h"
 #include "host_printer.h"
 #include "host_setup.h"
 #include "installed_options.h"
@@ -10,6 +11,7 @@
 #include <printer_description.h>
 #include <qd/platform.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <iomanip>
@@ -86,27 +88,53 @@ std::u16string Stem(const std::u16string& name) {
     return end < name.size() ? name.substr(0, end) : u"";
 }
 
+struct PrinterValue {
+    std::u16string name;
+    DWORD type;
+    std::vector<BYTE> data;
+};
+
+// The printer data value at the index, asked again with the buffers grown to what it needs,
+// whatever its size; none past the last value.
+std::optional<PrinterValue> PrinterValueAt(const HostPrinter& printer, DWORD index) {
+    std::vector<WCHAR> name(128);
+    std::vector<BYTE> data(4096);
+    for (;;) {
+        DWORD nameNeeded = 0, type = 0, dataNeeded = 0;
+        DWORD nameBytes = static_cast<DWORD>(name.size() * sizeof(WCHAR));
+        DWORD result =
+            EnumPrinterDataW(printer.handle(), index, name.data(), nameBytes, &nameNeeded, &type,
+                             data.data(), static_cast<DWORD>(data.size()), &dataNeeded);
+        if (result == ERROR_SUCCESS) {
+            data.resize(dataNeeded);
+            return PrinterValue{name.data(), type, std::move(data)};
+        }
+        if (result == ERROR_NO_MORE_ITEMS)
+            return std::nullopt;
+        size_t nameChars = nameNeeded / sizeof(WCHAR) + 1;
+        if (result != ERROR_MORE_DATA || (nameChars <= name.size() && dataNeeded <= data.size()))
+            throw Failure("cannot read the printer data of \"" + qd::ToUtf8(printer.name()) +
+                          "\": " + ErrorText(result));
+        name.resize(std::max(name.size(), nameChars));
+        data.resize(std::max<size_t>(data.size(), dataNeeded));
+    }
+}
+
 std::vector<ValueRun> PrinterDataRuns(const HostPrinter& printer) {
     std::vector<ValueRun> runs;
-    WCHAR name[256];
-    std::vector<BYTE> data(1 << 16);
     for (DWORD index = 0;; ++index) {
-        DWORD nameNeeded = 0, type = 0, dataNeeded = 0;
-        DWORD result = EnumPrinterDataW(printer.handle(), index, name, 256, &nameNeeded, &type,
-                                        data.data(), static_cast<DWORD>(data.size()), &dataNeeded);
-        if (result != ERROR_SUCCESS)
-            break;
-        std::vector<BYTE> value(data.begin(), data.begin() + dataNeeded);
-        std::u16string stem = Stem(name);
+        std::optional<PrinterValue> value = PrinterValueAt(printer, index);
+        if (!value)
+            return runs;
+        std::u16string stem = Stem(value->name);
         if (!runs.empty() && !stem.empty() && runs.back().stem == stem &&
-            runs.back().type == type) {
-            runs.back().last = name;
+            runs.back().type == value->type) {
+            runs.back().last = value->name;
             ++runs.back().count;
         } else {
-            runs.push_back({name, name, stem, type, value, 1});
+            runs.push_back({value->name, value->name, stem, value->type, value->data, 1});
         }
     }
-    return runs;
 }
 
 void ShowPrinterData(const HostPrinter& printer, std::ostream& out) {

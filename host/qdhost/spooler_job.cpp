@@ -84,7 +84,7 @@ template <typename Function> Function SpoolerJob::HookEntry(const char* name) {
 
 void SpoolerJob::Fail(const std::string& step) {
     DWORD error = GetLastError();
-    throw Failure(step + " (" + ErrorText(error) + ")");
+    throw Failure(step + ": " + ErrorText(error));
 }
 
 void SpoolerJob::StartPage() {

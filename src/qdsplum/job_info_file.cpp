@@ -67,11 +67,13 @@ bool InfoFilePath(WCHAR* folder, WCHAR* path) {
 }
 
 // Writes the record to a new file beside the job-information file and renames it over
-// that file, so that a reader sees the old record or the new one, never a part.
-void StoreRecord(SplJobHandle& job, const XppInfoRecord& record) {
-    WCHAR folder[MAX_PATH], path[MAX_PATH], temporary[MAX_PATH];
-    if (!InfoFilePath(folder, path) || !GetTempFileNameW(folder, u"XPP", 0, temporary))
-        return;
+// that file, so that a reader sees the old record or the new one, never a part. Whether
+// the file holds the record now.
+bool ReplaceRecord(SplJobHandle& job, const WCHAR* folder, const WCHAR* path,
+                   const XppInfoRecord& record) {
+    WCHAR temporary[MAX_PATH];
+    if (!GetTempFileNameW(folder, u"XPP", 0, temporary))
+        return false;
     job.InfoFile = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     bool stored = false;
@@ -82,8 +84,19 @@ void StoreRecord(SplJobHandle& job, const XppInfoRecord& record) {
         stored = CloseHandle(job.InfoFile) && stored;
     }
     job.InfoFile = nullptr;
-    if (!stored || !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING))
-        DeleteFileW(temporary);
+    if (stored && MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING))
+        return true;
+    DeleteFileW(temporary);
+    return false;
+}
+
+// The record in the job-information file; when it cannot be written there, the previous
+// document's record is removed, so that the kernel-mode renderer takes no facts of another
+// job for this one's and writes the header it writes without a file.
+void StoreRecord(SplJobHandle& job, const XppInfoRecord& record) {
+    WCHAR folder[MAX_PATH], path[MAX_PATH];
+    if (InfoFilePath(folder, path) && !ReplaceRecord(job, folder, path, record))
+        DeleteFileW(path);
 }
 
 } // namespace

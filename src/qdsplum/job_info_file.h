@@ -8,5 +8,5 @@
 
 // Gathers the facts of the document the handle's job starts and replaces the file with
 // them. Nothing here stops the job: a fact that cannot be had stays empty, and a file that
-// cannot be written is left as it was.
+// cannot be written is removed (when it can be), never left with another document's facts.
 void WriteJobInfoFile(SplJobHandle& job);

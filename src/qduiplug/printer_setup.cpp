@@ -36,59 +36,86 @@ HANDLE OpenForSetup(LPCWSTR printerName) {
     return printer;
 }
 
-void SetPrinterValue(HANDLE printer, LPCWSTR name, DWORD type, const void* data, DWORD size) {
-    SetPrinterDataW(printer, const_cast<LPWSTR>(name), type,
-                    static_cast<LPBYTE>(const_cast<void*>(data)), size);
+// The last error of a call that failed; ERROR_GEN_FAILURE when it set none.
+DWORD FailureCode() {
+    DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE;
+}
+
+// The writes of one set-up: every one is made, and the first that fails decides the result,
+// so that the caller learns of a printer left without part of its set-up.
+class SetUpWrites {
+public:
+    // A call that answers a Windows error code.
+    void Note(DWORD result) {
+        if (first_ == ERROR_SUCCESS)
+            first_ = result;
+    }
+    // A call that answers FALSE with the last error set.
+    void NoteCall(bool done) {
+        if (!done)
+            Note(FailureCode());
+    }
+    HRESULT Result() const { return first_ == ERROR_SUCCESS ? S_OK : HRESULT_FROM_WIN32(first_); }
+
+private:
+    DWORD first_ = ERROR_SUCCESS;
+};
+
+DWORD SetPrinterValue(HANDLE printer, LPCWSTR name, DWORD type, const void* data, DWORD size) {
+    return SetPrinterDataW(printer, const_cast<LPWSTR>(name), type,
+                           static_cast<LPBYTE>(const_cast<void*>(data)), size);
 }
 
 // QDUIPROC writes the printer's default watermark list and its built-in favourite.
-void CreateDefaultStores(LPCWSTR printerName) {
+void CreateDefaultStores(LPCWSTR printerName, SetUpWrites& writes) {
     HMODULE procedures = LoadPluginSibling(kProcedureLibraryName);
     if (!procedures)
         return;
     if (auto watermarks =
             FunctionCast<RegDefWMarkFunction>(GetProcAddress(procedures, "Prc_RegDefWMarkW")))
-        watermarks(printerName);
+        writes.NoteCall(watermarks(printerName) != 0);
     if (auto favourites =
             FunctionCast<RegDefEasySetFunction>(GetProcAddress(procedures, "Prc_RegDefEasySet")))
-        favourites(printerName, 1);
+        writes.NoteCall(favourites(printerName, 1));
     FreeLibrary(procedures);
 }
 
-// Makes QDPRPROC the printer's print processor; whether the printer's settings were read and
-// written back.
-bool SetPrintProcessor(HANDLE printer) {
+// Makes QDPRPROC the printer's print processor: ERROR_SUCCESS, or why the printer's settings
+// could not be read or written back.
+DWORD SetPrintProcessor(HANDLE printer) {
     DWORD needed = 0;
     GetPrinterW(printer, 2, nullptr, 0, &needed);
     if (needed < sizeof(PRINTER_INFO_2W))
-        return false;
+        return FailureCode();
     std::vector<BYTE> buffer(needed, 0);
     if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed))
-        return false;
+        return FailureCode();
     auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
     info->pPrintProcessor = const_cast<LPWSTR>(kPrintProcessorName);
-    SetPrinterW(printer, 2, buffer.data(), 0);
-    return true;
+    return SetPrinterW(printer, 2, buffer.data(), 0) ? ERROR_SUCCESS : FailureCode();
 }
 
-// The values, the stores and the print processor of a printer; false when it cannot be opened.
-bool SetUpPrinter(LPCWSTR printerName) {
+// The values, the stores and the print processor of a printer: S_OK; E_NOTIMPL when it cannot
+// be opened; the error of the first write that failed, after the others were made.
+HRESULT SetUpPrinter(LPCWSTR printerName) {
     HANDLE printer = OpenForSetup(printerName);
     if (!printer)
-        return false;
+        return E_NOTIMPL;
     const DWORD zero = 0, one = 1;
-    SetPrinterValue(printer, u"HF_PsCompatible", REG_DWORD, &zero, sizeof zero);
-    SetPrinterValue(printer, u"HF_ImageMode", REG_DWORD, &zero, sizeof zero);
-    CreateDefaultStores(printerName);
-    SetPrinterValue(printer, kValueCollate, REG_SZ, &one, sizeof one);
-    SetPrinterValue(printer, u"SPLUserModePrinterDriver", REG_SZ, kSpoolerLibraryName,
-                    sizeof kSpoolerLibraryName);
-    WriteAutoFitMsg(&kBuiltInDeviceOptions, printer);
-    WriteUseServerPaper(&kBuiltInDeviceOptions, printer);
+    SetUpWrites writes;
+    writes.Note(SetPrinterValue(printer, u"HF_PsCompatible", REG_DWORD, &zero, sizeof zero));
+    writes.Note(SetPrinterValue(printer, u"HF_ImageMode", REG_DWORD, &zero, sizeof zero));
+    CreateDefaultStores(printerName, writes);
+    writes.Note(SetPrinterValue(printer, kValueCollate, REG_SZ, &one, sizeof one));
+    writes.Note(SetPrinterValue(printer, u"SPLUserModePrinterDriver", REG_SZ, kSpoolerLibraryName,
+                                sizeof kSpoolerLibraryName));
+    writes.Note(WriteAutoFitMsg(&kBuiltInDeviceOptions, printer));
+    writes.Note(WriteUseServerPaper(&kBuiltInDeviceOptions, printer));
     if (GetOsVersionClass() >= kOsWindows2000)
-        SetPrintProcessor(printer);
+        writes.Note(SetPrintProcessor(printer));
     ClosePrinter(printer);
-    return true;
+    return writes.Result();
 }
 
 // On NT 4.0 a printer is initialised only for names that end in a comma and "LocalOnly".
@@ -114,11 +141,11 @@ HRESULT RefreshCachedPrinter(LPCWSTR printerName) {
         return E_FAIL;
     }
     HANDLE token = revert();
-    bool setUp = SetUpPrinter(printerName);
+    HRESULT setUp = SetUpPrinter(printerName);
     if (token)
         impersonate(token);
     FreeLibrary(spooler);
-    return setUp ? S_OK : E_NOTIMPL;
+    return setUp;
 }
 
 } // namespace
@@ -130,12 +157,12 @@ HRESULT UpgradePrinterForPlugin(DWORD level, PBYTE upgradeInfo) {
     HRESULT result = E_NOTIMPL;
     if (GetOsVersionClass() >= kOsWindows2000 && level == 2)
         if (HANDLE printer = OpenForSetup(printerName)) {
-            if (SetPrintProcessor(printer))
+            if (SetPrintProcessor(printer) == ERROR_SUCCESS)
                 result = S_OK;
             ClosePrinter(printer);
         }
-    SetUpPrinter(printerName);
-    return result;
+    HRESULT setUp = SetUpPrinter(printerName);
+    return FAILED(setUp) && setUp != E_NOTIMPL ? setUp : result;
 }
 
 HRESULT HandlePrinterEvent(LPCWSTR printerName, INT event) {
@@ -148,7 +175,7 @@ HRESULT HandlePrinterEvent(LPCWSTR printerName, INT event) {
             return E_NOTIMPL;
         [[fallthrough]];
     case PRINTER_EVENT_ADD_CONNECTION:
-        return SetUpPrinter(printerName) ? S_OK : E_NOTIMPL;
+        return SetUpPrinter(printerName);
     case PRINTER_EVENT_DELETE_CONNECTION:
     case PRINTER_EVENT_DELETE:
         return S_OK;

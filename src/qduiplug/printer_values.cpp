@@ -22,11 +22,11 @@ DWORD PaperSourceClassOf(const char* keyword) {
     return 0;
 }
 
-BOOL SetPrinterBinary(HANDLE printer, LPCWSTR name, const void* data, DWORD size) {
+DWORD SetPrinterBinary(HANDLE printer, LPCWSTR name, const void* data, DWORD size) {
     if (!name || !data)
-        return FALSE;
+        return ERROR_INVALID_PARAMETER;
     return SetPrinterDataW(printer, const_cast<LPWSTR>(name), REG_BINARY,
-                           static_cast<LPBYTE>(const_cast<void*>(data)), size) == ERROR_SUCCESS;
+                           static_cast<LPBYTE>(const_cast<void*>(data)), size);
 }
 
 BOOL GetPrinterBinary(HANDLE printer, LPCWSTR name, void* data, DWORD size) {
@@ -51,8 +51,8 @@ DWORD ReadPrinterDword(HANDLE printer, LPCWSTR name, DWORD fallback) {
 
 namespace {
 
-void WriteOption(HANDLE printer, LPCWSTR name, uint16_t value) {
-    SetPrinterBinary(printer, name, &value, sizeof value);
+DWORD WriteOption(HANDLE printer, LPCWSTR name, uint16_t value) {
+    return SetPrinterBinary(printer, name, &value, sizeof value);
 }
 
 // The 2-byte value, or `field` when it cannot be read.
@@ -63,16 +63,16 @@ uint16_t ReadOption(HANDLE printer, LPCWSTR name, uint16_t field) {
 
 } // namespace
 
-void WriteAutoFitMsg(const DeviceOptions* options, HANDLE printer) {
-    WriteOption(printer, kValueAutoFitMsg, options->DisplayConstMsg);
+DWORD WriteAutoFitMsg(const DeviceOptions* options, HANDLE printer) {
+    return WriteOption(printer, kValueAutoFitMsg, options->DisplayConstMsg);
 }
 
 void ReadAutoFitMsg(DeviceOptions* options, HANDLE printer) {
     options->DisplayConstMsg = ReadOption(printer, kValueAutoFitMsg, options->DisplayConstMsg);
 }
 
-void WriteUseServerPaper(const DeviceOptions* options, HANDLE printer) {
-    WriteOption(printer, kValueUseServerPaper, options->UseServerForm);
+DWORD WriteUseServerPaper(const DeviceOptions* options, HANDLE printer) {
+    return WriteOption(printer, kValueUseServerPaper, options->UseServerForm);
 }
 
 void ReadUseServerPaper(DeviceOptions* options, HANDLE printer) {

@@ -205,6 +205,33 @@ TEST_F(InstallTest, ShowPrintsNoControlCharacterOfTheStoredTexts) {
         << show.output;
 }
 
+TEST_F(InstallTest, ShowListsEveryPrinterDataValueWhateverItsSize) {
+    Install();
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, &defaults));
+    std::vector<BYTE> large(100000, 0x5A);
+    std::u16string longName(300, u'N');
+    DWORD seven = 7;
+    auto set = [&](const std::u16string& name, DWORD type, const void* data, size_t size) {
+        EXPECT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(name.c_str()), type,
+                                  static_cast<BYTE*>(const_cast<void*>(data)),
+                                  static_cast<DWORD>(size)),
+                  DWORD(ERROR_SUCCESS));
+    };
+    set(u"Large", REG_BINARY, large.data(), large.size());
+    set(longName, REG_DWORD, &seven, sizeof seven);
+    set(u"Last", REG_DWORD, &seven, sizeof seven);
+    ClosePrinter(printer);
+    qdtest::ProgramRun show = Run({"show", "T610"});
+    ASSERT_EQ(show.exitCode, 0) << show.errors;
+    const std::string lines[] = {"  Large                      REG_BINARY   (100000 bytes)\n",
+                                 "  " + std::string(300, 'N') + " REG_DWORD    7\n",
+                                 "  Last                       REG_DWORD    7\n"};
+    for (const std::string& line : lines)
+        EXPECT_NE(show.output.find(line), std::string::npos) << line << "\n" << show.output;
+}
+
 struct Mistake {
     std::vector<std::string> command;
     int status;

@@ -1,14 +1,17 @@
 // Printer install, upgrade and the spooler's events: the printer data values byte for byte,
-// the print processor QDPRPROC, QDUIPROC's default watermarks and favourite, the spooler's own
-// identity during a cache refresh, and the print processor's removal with the driver.
+// the print processor QDPRPROC, QDUIPROC's default watermarks and favourite, a write of the
+// set-up that fails, the spooler's own identity during a cache refresh, and the print
+// processor's removal with the driver.
 #include "ui_plugin_fixture.h"
 
+#include <qd/kernel_control.h>
 #include <qd/spooler_control.h>
 #include <winsplp.h>
 
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -62,6 +65,21 @@ protected:
         for (const ExpectedValue& value : SetUpValues())
             EXPECT_FALSE(HasValue(value.name)) << what;
         EXPECT_FALSE(HasValue(u"WMInfoCnt")) << what;
+    }
+
+    // Takes every value off the printer, as from a printer that was never set up.
+    static void ClearPrinterData() {
+        HANDLE printer = nullptr;
+        PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+        ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kPrinterName), &printer, &defaults));
+        DWORD nameBytes = 0, type = 0, dataBytes = 0, nameNeeded = 0, dataNeeded = 0;
+        EnumPrinterDataW(printer, 0, nullptr, 0, &nameBytes, &type, nullptr, 0, &dataBytes);
+        std::vector<WCHAR> name(nameBytes / sizeof(WCHAR) + 1);
+        std::vector<BYTE> data(dataBytes + 1);
+        while (EnumPrinterDataW(printer, 0, name.data(), nameBytes, &nameNeeded, &type, data.data(),
+                                dataBytes, &dataNeeded) == ERROR_SUCCESS)
+            ASSERT_EQ(DeletePrinterDataW(printer, name.data()), DWORD(ERROR_SUCCESS));
+        ClosePrinter(printer);
     }
 
     std::u16string ProcessorFolder() {
@@ -132,6 +150,55 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"Level2OnXp", qd::WindowsXP, 2, S_OK, u"QDPRPROC"},
                       UpgradeCase{"Level2OnNt4", qd::WindowsNT4, 2, E_NOTIMPL, u"winprint"}),
     [](const ::testing::TestParamInfo<UpgradeCase>& info) { return info.param.name; });
+
+// Each persisted write of the set-up fails in turn: the set-up answers that write's error, and
+// a second set-up completes the printer.
+TEST_F(PrinterSetupTest, AWriteThatFailsFailsTheSetUp) {
+    const HRESULT writeFault = HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
+    unsigned k = 1;
+    for (;; ++k) {
+        ClearPrinterData();
+        qd::FailNthPersistedWrite(k);
+        HRESULT result = driver->PrinterEvent(PRINTER_EVENT_INITIALIZE);
+        qd::FailNthPersistedWrite(0);
+        if (result == S_OK)
+            break;
+        ASSERT_EQ(result, writeFault) << "write " << k;
+        ASSERT_EQ(driver->PrinterEvent(PRINTER_EVENT_INITIALIZE), S_OK) << "write " << k;
+        ExpectSetUp("set up again");
+    }
+    EXPECT_GT(k, 10u) << "the values, the watermarks, the favourite and the print processor";
+}
+
+TEST_F(PrinterSetupTest, TheWritesAfterOneThatFailsAreMade) {
+    qd::FailNthPersistedWrite(1);
+    EXPECT_EQ(driver->PrinterEvent(PRINTER_EVENT_INITIALIZE),
+              HRESULT_FROM_WIN32(ERROR_WRITE_FAULT));
+    EXPECT_FALSE(HasValue(u"HF_PsCompatible"));
+    EXPECT_TRUE(HasValue(u"WMInfoCnt"));
+    EXPECT_TRUE(HasValue(u"EasySet001"));
+    EXPECT_TRUE(HasValue(u"UseServerPaper"));
+    EXPECT_EQ(PrintProcessor(), u"QDPRPROC");
+}
+
+// The upgrade and the cache refresh answer a failed write of their set-up as the
+// initialisation does.
+TEST_F(PrinterSetupTest, EverySetUpAnswersAWriteThatFails) {
+    struct Entry {
+        const char* name;
+        std::function<HRESULT()> call;
+    };
+    const Entry entries[] = {
+        {"upgrade", [&] { return driver->UpgradePrinter(1); }},
+        {"cache refresh", [&] { return driver->PrinterEvent(PRINTER_EVENT_CACHE_REFRESH); }},
+    };
+    for (const Entry& entry : entries) {
+        ClearPrinterData();
+        qd::FailNthPersistedWrite(1);
+        EXPECT_EQ(entry.call(), HRESULT_FROM_WIN32(ERROR_WRITE_FAULT)) << entry.name;
+        qd::FailNthPersistedWrite(0);
+    }
+}
 
 TEST_F(PrinterSetupTest, NtFourInitialisesOnlyLocalOnlyNames) {
     qd::SetOsVersion(qd::WindowsNT4());

@@ -4,7 +4,7 @@
 #include "stores_fixture.h"
 
 #include <easyset_store.h>
-#include <small_disk.h>
+#include <test_mounts.h>
 
 #include <cstring>
 #include <string>
@@ -16,8 +16,9 @@ namespace {
 class FullDiskTest : public StoresTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        QD_NEED_SMALL_DISK(disk);
-        qd::SetStateRoot(disk.path());
+        if (std::string why = mounts.Tmpfs(disk, 8 << 20); !why.empty())
+            GTEST_SKIP() << "no small file system for a full disk: " << why;
+        qd::SetStateRoot(disk);
         StoresTest::SetUp();
     }
 
@@ -56,7 +57,8 @@ protected:
         return values;
     }
 
-    SmallDisk disk{8 << 20};
+    TestMounts mounts;
+    std::string disk = root.path() + "/disk";
 };
 
 // The disk fills and stays full while lists are saved in turn, until a Save finds no room;
@@ -67,14 +69,14 @@ TEST_P(FullDiskTest, AFailedSaveLeavesTheOldFavouritesWhole) {
     for (int round = 0; round < 8; ++round) {
         SetValue(kind(), u"Other", REG_BINARY, std::vector<BYTE>(round * 29000 + 1, 0x5A));
         std::vector<std::vector<BYTE>> last = Stored();
-        disk.LeaveFree(0);
+        ASSERT_TRUE(mounts.Fill(disk));
         int saves = 0;
         while (saves < 100 && Save(saves % 2 ? "old" : "new")) {
             last = Stored();
             ++saves;
         }
         DWORD error = GetLastError();
-        disk.GiveBack();
+        mounts.Unfill(disk);
         ASSERT_LT(saves, 100) << "the disk never refused a Save in round " << round;
         EXPECT_EQ(error, DWORD(ERROR_DISK_FULL)) << round;
         EXPECT_EQ(Stored(), last) << "round " << round << " after " << saves << " saves";

@@ -3,6 +3,7 @@
 #include "errno_map.h"
 #include "file_paths.h"
 #include "open_files.h"
+#include "state_files.h"
 
 #include <qd/persistence.h>
 #include <qd/platform.h>
@@ -51,12 +52,15 @@ DWORD CopyContent(const std::string& from, const std::string& to, mode_t mode) {
     int fd = mkstemp(temporary.data());
     if (fd < 0)
         return ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-              fchmod(fd, mode & 07777) == 0;
-    ok = close(fd) == 0 && ok;
+    bool ok = WriteAllAt(fd, bytes, 0) && fchmod(fd, mode & 07777) == 0;
+    int saved = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
     if (ok && std::rename(temporary.c_str(), to.c_str()) == 0)
         return ERROR_SUCCESS;
-    DWORD error = ErrorFromErrno(errno, ERROR_WRITE_FAULT);
+    DWORD error = ErrorFromErrno(ok ? errno : saved, ERROR_WRITE_FAULT);
     unlink(temporary.c_str());
     return error;
 }

@@ -35,11 +35,6 @@ using machine::StoreLockHold;
 // one that holds a printer's 30 favourites.
 constexpr uint64_t kLeastCompactedJournal = 256 * 1024;
 
-// The disk space a journal keeps past its end for roll-backs: a whole list of favourites
-// (117 values of 1024 bytes, twice as many hexadecimal digits in the journal) put back
-// twice over.
-constexpr uint64_t kJournalReserve = 1024 * 1024;
-
 // Keeps the disk space of [at, at + size) for the file without changing its size; false
 // with errno set when the disk has no room. File systems that keep no space ahead give
 // nothing and refuse nothing.

@@ -12,13 +12,13 @@
 namespace qd::machine {
 namespace {
 
+// The error of a lock file that cannot be made, as the kernel's file calls answer it.
 DWORD ErrorOfOpen(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
         return ERROR_DISK_FULL;
     case EROFS:
-        return ERROR_WRITE_PROTECT;
     case EACCES:
     case EPERM:
         return ERROR_ACCESS_DENIED;
@@ -27,13 +27,18 @@ DWORD ErrorOfOpen(int error) {
     }
 }
 
-// Opens the lock file, making it and its folder when missing; -1 with errno set.
+// Opens the lock file, making it and its folder when missing; -1 with errno set (that of
+// making the folder when it cannot be made).
 int OpenLockFile(const std::string& path) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != ENOENT)
         return fd;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (error) {
+        errno = error.value();
+        return -1;
+    }
     return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 }
 

@@ -7,8 +7,6 @@
 
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
-
-#include <filesystem>
 #include <qd/win32_result.h>
 
 using qd::Fail;
@@ -30,6 +28,24 @@ bool IsFile(const std::u16string& windowsPath) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool MadeOrThere(LPCWSTR folder) {
+    return CreateDirectoryW(folder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+// Makes a folder and the folders it lies in; false with the last error of the one that could
+// not be made.
+bool MakeFolder(const std::u16string& folder) {
+    if (MadeOrThere(folder.c_str()))
+        return true;
+    size_t cut = folder.find_last_of(u'\\');
+    if (GetLastError() != ERROR_PATH_NOT_FOUND || cut == std::u16string::npos ||
+        cut + 1 == folder.size())
+        return false;
+    // The drive's root folder keeps its backslash.
+    std::u16string parent = folder.substr(0, cut == 2 ? cut + 1 : cut);
+    return MakeFolder(parent) && MadeOrThere(folder.c_str());
+}
+
 // Puts one of a driver's files into the version folder: a path is copied from where it
 // is, a bare name is taken from the version folder or the environment's folder. The file's
 // name, or "" with the last error set.
@@ -43,9 +59,8 @@ std::u16string InstallFile(const std::u16string& given, std::u16string_view envi
         SetLastError(ERROR_FILE_NOT_FOUND);
         return u"";
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(qd::HostPathFromWindows(DriverVersionFolder(environment)),
-                                        ignored);
+    if (!MakeFolder(DriverVersionFolder(environment)))
+        return u"";
     bool same = qd::HostPathFromWindows(source) == qd::HostPathFromWindows(target);
     if (!same && !CopyFileW(source.c_str(), target.c_str(), FALSE))
         return u"";

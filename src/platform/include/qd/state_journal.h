@@ -47,6 +47,11 @@ inline std::string TooManyValuesText() {
     return "holds more than " + std::to_string(kMostStoreBytes >> 20) + " MiB of values";
 }
 
+// The disk space a journal keeps past its end for roll-backs: a whole list of favourites
+// (117 values of 1024 bytes, twice as many hexadecimal digits in the journal) put back
+// twice over.
+inline constexpr uint64_t kJournalReserve = 512 * 1024;
+
 // A store's state in memory as its user keeps it, made from a snapshot and changes.
 class StoreContent {
 public:
