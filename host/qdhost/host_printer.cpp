@@ -2,6 +2,7 @@
 
 #include "host_error.h"
 #include "nearest_words.h"
+#include "state_report.h"
 
 #include <qd/platform.h>
 
@@ -87,10 +88,19 @@ void HostPrinter::SetData(const std::u16string& value, DWORD type,
 bool PrinterExists(const std::string& name) {
     std::u16string wide = qd::ToUtf16(name);
     HANDLE handle = nullptr;
-    if (!OpenPrinterW(wide.data(), &handle, nullptr))
+    size_t mark = StateProblemsMark();
+    if (OpenPrinterW(wide.data(), &handle, nullptr)) {
+        ClosePrinter(handle);
+        return true;
+    }
+    DWORD error = GetLastError();
+    if (error == ERROR_INVALID_PRINTER_NAME)
         return false;
-    ClosePrinter(handle);
-    return true;
+    std::string files;
+    for (const std::string& file : RefusedFilesSince(mark))
+        files += (files.empty() ? "" : " and ") + file;
+    throw Failure("the printer \"" + name + "\" cannot be read: " + ErrorText(error) +
+                  (files.empty() ? std::string() : "; remove " + files + " to install it anew"));
 }
 
 std::vector<std::string> PrinterNames() {

@@ -53,7 +53,8 @@ private:
     HANDLE handle_ = nullptr;
 };
 
-// Whether a printer of that name exists.
+// Whether a printer of that name exists; a printer whose files cannot be read is a failure
+// that names them.
 bool PrinterExists(const std::string& name);
 // The names of the machine's printers, in UTF-8.
 std::vector<std::string> PrinterNames();

@@ -14,6 +14,7 @@
 
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
+#include <qd/store_lock.h>
 
 namespace qdhost {
 namespace {
@@ -102,6 +103,12 @@ void RunInstall(const ParsedCommand& command, std::ostream& out) {
     SelectStateRoot(command);
     const std::string& name = command.arguments[0];
     CheckPrinterName(name);
+    // Installs run one at a time, as an installer does: an install reads the printer's
+    // recorded options and writes them back changed, which another install in between would
+    // undo. Where no lock file can be made, nothing can be written and the install fails at
+    // its first write.
+    qd::StoreLock installs(qd::StateRoot() + "/install.lock");
+    qd::StoreLockHold hold(installs, true);
     bool again = PrinterExists(name);
     InstallableOptions recorded =
         again ? ReadInstallableOptions(HostPrinter(name, PRINTER_ACCESS_USE))

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "host_error.h"
 #include "nearest_words.h"
+#include "state_report.h"
 
 #include <new>
 
@@ -70,9 +71,7 @@ int Run(const std::vector<std::string>& given, std::ostream& out) {
     return kExitSuccess;
 }
 
-} // namespace
-
-int RunProgram(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
     try {
         return Run(words, out);
     } catch (const HostError& error) {
@@ -86,6 +85,15 @@ int RunProgram(const std::vector<std::string>& words, std::ostream& out, std::os
         err << "qdhost: " << error.what() << "\n";
         return kExitFailure;
     }
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    size_t mark = StateProblemsMark();
+    int status = RunCommand(words, out, err);
+    out.flush();
+    return ReportStateProblems(mark, status, err);
 }
 
 } // namespace qdhost

@@ -7,7 +7,7 @@
 
 #include <machine/journal_lines.h>
 #include <machine/journal_reader.h>
-#include <machine/store_lock.h>
+#include <qd/store_lock.h>
 
 #include <qd/journaled_store.h>
 #include <qd/state_problems.h>
@@ -27,8 +27,6 @@ namespace {
 
 using machine::JournalLine;
 using machine::JournalReader;
-using machine::StoreLock;
-using machine::StoreLockHold;
 
 // A journal shorter than this is never compacted, so that a small store is not written
 // whole (and flushed) every few changes: a change then costs alike in a small store and in
@@ -87,7 +85,7 @@ uint64_t ValueHash(const NamedValue* value) {
 }
 
 JournaledStore::JournaledStore(std::string snapshotPath, StoreContent& content)
-    : lock_(std::make_unique<StoreLock>(machine::LockPathOf(snapshotPath))),
+    : lock_(std::make_unique<StoreLock>(LockPathOf(snapshotPath))),
       reader_(std::make_unique<JournalReader>(std::move(snapshotPath), content)),
       content_(content) {}
 
@@ -113,7 +111,7 @@ DWORD JournaledStore::Read() {
             ClearLeftovers();
         if (read || !reader_->damagedJournal()) {
             if (read)
-                ReportStateProblem(reader_->damage().text, true);
+                ReportRefusal();
             return read;
         }
     }
@@ -126,11 +124,16 @@ DWORD JournaledStore::Read() {
     return reader_->damage().refused ? prepared : ERROR_SUCCESS;
 }
 
+void JournaledStore::ReportRefusal() const {
+    ReportStateProblem(reader_->damage().text, true,
+                       ExistingFiles({reader_->snapshotPath(), reader_->journalPath()}));
+}
+
 // Under the lock alone: brings the content up to date and sets a damaged journal aside.
 DWORD JournaledStore::Prepare() {
     DWORD read = reader_->Refresh();
     if (read) {
-        ReportStateProblem(reader_->damage().text, true);
+        ReportRefusal();
         return read;
     }
     if (!leftoversCleared_)

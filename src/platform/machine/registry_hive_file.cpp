@@ -6,7 +6,7 @@
 #include "named_values_json.h"
 
 #include "journal_reader.h"
-#include "store_lock.h"
+#include <qd/store_lock.h>
 
 #include <qd/platform.h>
 #include <qd/state_problems.h>
@@ -226,7 +226,8 @@ LONG ReadMachineHiveValue(std::u16string_view keyPath, std::u16string_view name,
     StoreLock lock(LockPathOf(MachineHivePath()));
     StoreLockHold hold(lock, false);
     if (reader.Refresh() != ERROR_SUCCESS) {
-        ReportStateProblem(reader.damage().text, true);
+        ReportStateProblem(reader.damage().text, true,
+                           ExistingFiles({reader.snapshotPath(), reader.journalPath()}));
         return ERROR_BADDB;
     }
     if (reader.damagedJournal())

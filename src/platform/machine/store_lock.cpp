@@ -1,5 +1,5 @@
 // Advisory locks on lock files beside the state files.
-#include "store_lock.h"
+#include <qd/store_lock.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
-namespace qd::machine {
+namespace qd {
 namespace {
 
 // The error of a lock file that cannot be made, as the kernel's file calls answer it.
@@ -84,4 +84,4 @@ std::string LockPathOf(const std::string& statePath) {
     return std::string(base) + ".lock";
 }
 
-} // namespace qd::machine
+} // namespace qd

@@ -61,8 +61,8 @@ DWORD HighestSpooledId() {
 
 } // namespace
 
-machine::StoreLock JobIdLock() {
-    return machine::StoreLock(SpoolFolderFile(u"LastJobId.lock"));
+StoreLock JobIdLock() {
+    return StoreLock(SpoolFolderFile(u"LastJobId.lock"));
 }
 
 DWORD LastJobId() {

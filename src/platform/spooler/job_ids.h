@@ -1,7 +1,7 @@
 // Job ids that go on across processes. Callers hold SpoolerLock().
 #pragma once
 
-#include <machine/store_lock.h>
+#include <qd/store_lock.h>
 #include <windows.h>
 
 namespace qd::spooler {
@@ -9,7 +9,7 @@ namespace qd::spooler {
 // The lock that a process holds alone while it gives a job an id or creates or deletes a
 // job's spool file, so that processes do these one at a time: the lock file LastJobId.lock
 // beside the recorded id.
-machine::StoreLock JobIdLock();
+StoreLock JobIdLock();
 
 // The last id given on this machine, by this process or an earlier one: the recorded id, else
 // (a spool folder kept before ids were recorded) the highest id that has a spool file; 0 when

@@ -48,8 +48,8 @@ SpoolFileHold::~SpoolFileHold() {
 }
 
 bool CreateJobFile(JobFile& file) {
-    machine::StoreLock lock = JobIdLock();
-    machine::StoreLockHold hold(lock, true);
+    StoreLock lock = JobIdLock();
+    StoreLockHold hold(lock, true);
     if (hold.error())
         return Fail(hold.error());
     DWORD id = 0;
@@ -68,8 +68,8 @@ bool CreateJobFile(JobFile& file) {
 }
 
 DWORD DeleteJobFile(DWORD id, const SpoolFileHold& hold) {
-    machine::StoreLock lock = JobIdLock();
-    machine::StoreLockHold locked(lock, true);
+    StoreLock lock = JobIdLock();
+    StoreLockHold locked(lock, true);
     if (locked.error())
         return locked.error();
     struct stat present, held;

@@ -21,16 +21,16 @@ constexpr uint64_t kMostListBytes = uint64_t{16} << 20;
 SharedListFile::SharedListFile(std::string path, std::function<void()> clear,
                                std::function<bool(const nlohmann::json& item)> take)
     : path_(std::move(path)), clear_(std::move(clear)), take_(std::move(take)),
-      lock_(machine::LockPathOf(path_)) {}
+      lock_(LockPathOf(path_)) {}
 
 DWORD SharedListFile::Read() {
-    machine::StoreLockHold hold(lock_, false);
+    StoreLockHold hold(lock_, false);
     return Refresh();
 }
 
 DWORD SharedListFile::Change(const std::function<DWORD(nlohmann::json& items)>& items,
                              const std::function<void()>& commit) {
-    machine::StoreLockHold hold(lock_, true);
+    StoreLockHold hold(lock_, true);
     if (hold.error())
         return hold.error();
     if (DWORD read = Refresh())
@@ -81,7 +81,7 @@ DWORD SharedListFile::Refresh() {
 DWORD SharedListFile::Refuse(const std::string& what, DWORD error) {
     clear_();
     error_ = error;
-    ReportStateProblem(path_ + ": " + what, true);
+    ReportStateProblem(path_ + ": " + what, true, ExistingFiles({path_}));
     return error;
 }
 

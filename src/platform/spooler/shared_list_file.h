@@ -7,7 +7,7 @@
 #pragma once
 
 #include <machine/journal_reader.h>
-#include <machine/store_lock.h>
+#include <qd/store_lock.h>
 
 #include <windows.h>
 
@@ -42,7 +42,7 @@ private:
     std::string path_;
     std::function<void()> clear_;
     std::function<bool(const nlohmann::json&)> take_;
-    machine::StoreLock lock_;
+    StoreLock lock_;
     machine::FileMark mark_;
     bool read_ = false;
     DWORD error_ = ERROR_SUCCESS;

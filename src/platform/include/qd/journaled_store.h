@@ -19,8 +19,8 @@ namespace qd {
 
 namespace machine {
 class JournalReader;
-class StoreLock;
 } // namespace machine
+class StoreLock;
 
 // A hash of a value's type and data (or of no value: null), to tell a change that puts a
 // value back as it was.
@@ -76,6 +76,7 @@ public:
 
 private:
     DWORD Prepare();
+    void ReportRefusal() const;
     DWORD SetAside();
     DWORD WriteNewJournal(const std::string& header, std::string& temporary);
     DWORD PlaceNewJournal(const std::string& temporary, uint64_t headerBytes);
@@ -84,7 +85,7 @@ private:
     void Compact();
     void ClearLeftovers();
 
-    std::unique_ptr<machine::StoreLock> lock_;
+    std::unique_ptr<StoreLock> lock_;
     std::unique_ptr<machine::JournalReader> reader_;
     StoreContent& content_;
     // For each value this process changed: the hash of what it held before.

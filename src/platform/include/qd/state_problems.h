@@ -4,19 +4,23 @@
 // wrong with it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace qd {
 
 struct StateProblem {
-    std::string text; // "<file>: <what is wrong>"
-    bool refused;     // the store could not be read at all
+    std::string text;               // "<file>: <what is wrong>"
+    bool refused;                   // the store could not be read at all
+    std::vector<std::string> files; // the files of the store as they are on disk
 };
 
 // Every problem met since the process started, each once, in the order met.
 std::vector<StateProblem> StateProblems();
 // Records a problem (once however often it is met again).
-void ReportStateProblem(const std::string& text, bool refused);
+void ReportStateProblem(const std::string& text, bool refused, std::vector<std::string> files = {});
+// Those of the files that exist.
+std::vector<std::string> ExistingFiles(std::initializer_list<std::string> files);
 
 } // namespace qd

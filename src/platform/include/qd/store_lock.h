@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace qd::machine {
+namespace qd {
 
 class StoreLock {
 public:
@@ -53,4 +53,4 @@ private:
 // any other path gets ".lock" added.
 std::string LockPathOf(const std::string& statePath);
 
-} // namespace qd::machine
+} // namespace qd

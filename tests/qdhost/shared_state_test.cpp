@@ -1,0 +1,160 @@
+// qdhost on state that several programs share and that can be damaged: installs with other
+// options at once lose none; a damaged printer or user's hive is said by every command,
+// naming the file and what is wrong with it, with a non-zero exit, and is left as it is; a
+// journal with a damaged line is read up to it and kept whole beside the printer.
+#include "support/host_fixture.h"
+
+#include <qd/kernel_control.h>
+#include <qd/persistence.h>
+#include <qd/platform.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SharedStateTest : public qdtest::HostTest {
+protected:
+    void SetUp() override { Install(); }
+
+    std::string Printers() const { return root.path() + "/spool/printers/"; }
+    std::string Snapshot() const { return Printers() + "T610.json"; }
+    std::string Journal() const { return Printers() + "T610.journal"; }
+
+    // The files of a folder with their bytes (folders as "<folder>").
+    static std::map<std::string, std::string> Files(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (auto& entry : fs::directory_iterator(folder))
+            files[entry.path().filename()] =
+                entry.is_regular_file() ? qdtest::ReadHostFile(entry.path()) : "<folder>";
+        return files;
+    }
+
+    std::string Option(const std::string& keyword) {
+        for (const std::string& text : Texts(PrinterData(u"InstalledFeatures")))
+            if (text.rfind(keyword + "=", 0) == 0)
+                return text.substr(keyword.size() + 1);
+        return "";
+    }
+};
+
+// Each round, two installs with another option each run at once; both options are kept.
+TEST_F(SharedStateTest, InstallsWithOtherOptionsAtOnceLoseNone) {
+    const char* const finishers[] = {"WX308", "NB902", "WX404"};
+    const char* const sources[] = {"RK140", "RK240", "RK440"};
+    for (int round = 0; round < 6; ++round) {
+        std::string finisher = finishers[round % 3], source = sources[round % 3];
+        pid_t first = qdtest::StartQdhost({"install", "T610", "--option", "Finisher=" + finisher},
+                                          root.path(), root.path() + "/first.log");
+        pid_t second =
+            qdtest::StartQdhost({"install", "T610", "--option", "PaperSources=" + source},
+                                root.path(), root.path() + "/second.log");
+        ASSERT_EQ(qdtest::WaitForProgram(first), 0)
+            << qdtest::ReadHostFile(root.path() + "/first.log");
+        ASSERT_EQ(qdtest::WaitForProgram(second), 0)
+            << qdtest::ReadHostFile(root.path() + "/second.log");
+        qd::ResetProcessState();
+        EXPECT_EQ(Option("Finisher"), finisher) << round;
+        EXPECT_EQ(Option("PaperSources"), source) << round;
+    }
+}
+
+struct Damage {
+    const char* name;
+    void (*make)(const std::string& snapshot, const std::string& journal);
+    const char* file; // "snapshot" or "journal": the file the message names
+    const char* what; // none: the snapshot is missing beside its journal
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedPrinterTest : public SharedStateTest, public ::testing::WithParamInterface<Damage> {};
+
+// Every command that reads the printer fails, names the file and says what is wrong with it;
+// install says which files to remove; nothing is written over, cut or removed.
+TEST_P(DamagedPrinterTest, IsSaidByEveryCommandAndLeftAsItIs) {
+    const Damage& damage = GetParam();
+    damage.make(Snapshot(), Journal());
+    std::map<std::string, std::string> damaged = Files(Printers());
+    std::string said = (std::string(damage.file) == "snapshot" ? Snapshot() : Journal()) + ": " +
+                       (damage.what ? damage.what : "is missing beside its journal " + Journal());
+    for (std::vector<std::string> command :
+         {std::vector<std::string>{"show", "T610"},
+          {"print", "T610", "--pages", "1", "-o", root.path() + "/job.prn"},
+          {"install", "T610", "--option", "Finisher=WX308"}}) {
+        qdtest::ProgramRun run = Run(command);
+        EXPECT_EQ(run.exitCode, 1) << command[0] << "\n" << run.errors;
+        EXPECT_NE(run.errors.find("qdhost: " + said + "\n"), std::string::npos)
+            << command[0] << "\n"
+            << run.errors;
+        EXPECT_EQ(run.errors.find("no printer named"), std::string::npos) << run.errors;
+        EXPECT_EQ(Files(Printers()), damaged) << command[0];
+        if (command[0] == "install") {
+            EXPECT_NE(run.errors.find("the printer \"T610\" cannot be read: "), std::string::npos)
+                << run.errors;
+        }
+    }
+    EXPECT_FALSE(fs::exists(root.path() + "/job.prn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedPrinterTest,
+    ::testing::Values(Damage{"NotJson",
+                             [](const std::string& snapshot, const std::string&) {
+                                 qdtest::WriteHostFile(snapshot, "{\"format\": 1, \"printer\": ");
+                             },
+                             "snapshot", "is not valid JSON (at byte 26)"},
+                      Damage{"AFolder",
+                             [](const std::string& snapshot, const std::string&) {
+                                 fs::remove(snapshot);
+                                 fs::create_directory(snapshot);
+                             },
+                             "snapshot", "is not a file"},
+                      Damage{"SnapshotMissing",
+                             [](const std::string& snapshot, const std::string&) {
+                                 fs::remove(snapshot);
+                             },
+                             "snapshot", nullptr}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// The user's hive, where personal favourites and watermarks live, cannot be read: show says
+// so and fails instead of showing none.
+TEST_F(SharedStateTest, ADamagedUserHiveIsSaidAndLeftAsItIs) {
+    std::string hive =
+        root.path() + "/registry/users/" + qd::StateFileName(qd::CurrentUser()) + ".json";
+    qdtest::WriteHostFile(hive, "not a hive");
+    qdtest::ProgramRun run = Run({"show", "T610"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("qdhost: " + hive + ": is not valid JSON (at byte 2)\n"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(qdtest::ReadHostFile(hive), "not a hive");
+}
+
+// A damaged line inside the printer's journal: the printer reads up to it, the command says
+// so and where the journal is kept, and the journal is kept whole beside the printer.
+TEST_F(SharedStateTest, AJournalWithADamagedLineIsReadUpToItAndKeptWhole) {
+    std::string journal = qdtest::ReadHostFile(Journal());
+    size_t second = journal.find('\n') + 1;
+    journal[second + 20] ^= 0x01;
+    qdtest::WriteHostFile(Journal(), journal);
+    qdtest::ProgramRun run = Run({"show", "T610"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("qdhost: " + Journal() +
+                              ": line 2 is damaged; the store holds the "
+                              "changes before it, and the journal is kept whole as " +
+                              Journal() + ".damaged\n"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(qdtest::ReadHostFile(Journal() + ".damaged"), journal);
+    Install();
+    qdtest::ProgramRun again = Run({"show", "T610"});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.errors, "");
+}
+
+} // namespace
