@@ -161,9 +161,11 @@ void AddDocumentOptionItems(DriverItems& tree, const DEVMODEW& devmode,
     }
     AddChoice(tree, 2, u"Page Order", DMPUB_PAGEORDER, kPageOrder,
               {tree.Text(u"Front to Back"), tree.Text(u"Back to Front")}, 0);
-    AddChoice(tree, 2, u"Duplex", DMPUB_DUPLEX, kDuplex,
-              {tree.Text(u"None"), tree.Text(u"DuplexNoTumble"), tree.Text(u"DuplexTumble")},
-              std::clamp<LONG>(devmode.dmDuplex - 1, 0, 2));
+    std::vector<LPWSTR> duplex;
+    for (const DuplexOption& option : DuplexOptions())
+        duplex.push_back(tree.Text(option.keyword));
+    AddChoice(tree, 2, u"Duplex", DMPUB_DUPLEX, kDuplex, duplex,
+              DuplexOptionIndex(devmode.dmDuplex));
     OPTITEM& download = tree.Add(3, ResourceName(kTrueTypeDownloadName), DMPUB_NONE, kDriverOption);
     tree.Options(download, TVOT_LISTBOX,
                  {tree.Text(u"Automatic"), tree.Text(u"Outline"), tree.Text(u"Bitmap")});
@@ -250,7 +252,8 @@ void TakeDocumentItem(const OPTITEM& item, DEVMODEW& devmode, const std::vector<
         devmode.dmMediaType = static_cast<DWORD>(BinAt(kMediaTypes, sel));
         break;
     case kDuplex:
-        devmode.dmDuplex = static_cast<short>(std::clamp<LONG>(sel, 0, 2) + 1);
+        devmode.dmDuplex = static_cast<short>(
+            DMDUP_SIMPLEX + std::clamp<LONG>(sel, 0, LONG(DuplexOptions().size()) - 1));
         break;
     case kIcmMethod:
         devmode.dmICMMethod = static_cast<DWORD>(std::clamp<LONG>(sel, 0, 3) + 1);

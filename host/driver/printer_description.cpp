@@ -2,6 +2,9 @@
 
 #include <ps_driver_features.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace qdhost {
 namespace {
 
@@ -23,10 +26,24 @@ const InstallableFeature kFeatures[] = {
     {kFeatureHardDisk, u"Hard Disk", {"False", "True"}, "False"},
 };
 
+const DuplexOption kDuplexOptions[] = {
+    {u"None", "<</Duplex false /Tumble false>>setpagedevice"},
+    {u"DuplexNoTumble", "<</Duplex true /Tumble false>>setpagedevice"},
+    {u"DuplexTumble", "<</Duplex true /Tumble true>>setpagedevice"},
+};
+
 } // namespace
 
 std::span<const InstallableFeature> InstallableFeatures() {
     return kFeatures;
+}
+
+std::span<const DuplexOption> DuplexOptions() {
+    return kDuplexOptions;
+}
+
+LONG DuplexOptionIndex(short dmDuplex) {
+    return std::clamp<LONG>(dmDuplex - DMDUP_SIMPLEX, 0, LONG(std::size(kDuplexOptions)) - 1);
 }
 
 InstallableOptions CompleteInstallableOptions(const InstallableOptions& given) {

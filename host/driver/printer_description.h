@@ -20,6 +20,19 @@ struct InstallableFeature {
 
 std::span<const InstallableFeature> InstallableFeatures();
 
+// An option of the description's Duplex feature: its keyword, which the driver's Duplex item
+// shows, and the PostScript that selects it on the device.
+struct DuplexOption {
+    const char16_t* keyword;
+    const char* invocation;
+};
+
+// The Duplex options in the order of the DEVMODE's dmDuplex: one-sided, long edge ("NoTumble"),
+// short edge ("Tumble").
+std::span<const DuplexOption> DuplexOptions();
+// The position of a dmDuplex value's option; a value outside them takes the nearest.
+LONG DuplexOptionIndex(short dmDuplex);
+
 // The printer's options: every feature of the description, at the option given for it or at
 // its default.
 InstallableOptions CompleteInstallableOptions(const InstallableOptions& given);

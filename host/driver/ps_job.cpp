@@ -3,6 +3,7 @@
 #include "device_space.h"
 #include "driver_prolog.h"
 #include "page_layout.h"
+#include "printer_description.h"
 
 #include <qd/platform.h>
 
@@ -62,6 +63,19 @@ public:
     // Whether the job went on in another device since the last call.
     bool TakeReset() { return std::exchange(reset_, false); }
 
+    // The current device's option of the printer description's Duplex feature, in a feature
+    // bracket, unless it is the option in effect: the job starts one-sided, the printer's
+    // default, so a one-sided job selects nothing and a reset selects the option it changes.
+    void SelectDuplex() {
+        LONG option = DuplexOptionIndex(device_->devmode.publicPart()->dmDuplex);
+        if (option == duplex_)
+            return;
+        duplex_ = option;
+        const DuplexOption& chosen = DuplexOptions()[option];
+        Write("featurebegin{\n%%BeginFeature: *Duplex " + qd::ToUtf8(chosen.keyword) + "\n" +
+              chosen.invocation + "\n%%EndFeature\n}featurecleanup\n");
+    }
+
     void Inject(DWORD point) {
         DWORD pluginResult = 0xFFFFFFFF;
         size_t before = device_->stream.size();
@@ -118,6 +132,7 @@ private:
     std::string imageableExtent_;
     bool pageOpen_ = false;
     bool reset_ = false;
+    LONG duplex_ = DuplexOptionIndex(DMDUP_SIMPLEX);
 };
 
 // A document name in a comment line: characters that would end the line become blanks.
@@ -162,6 +177,7 @@ void WriteHeader(JobWriter& job, const JobDescription& description, const PageLa
     job.Inject(PSINJECT_ENDPROLOG);
     job.Write("QDNup begin nupclean end\n%%EndProlog\n%%BeginSetup\n");
     job.Inject(PSINJECT_BEGINSETUP);
+    job.SelectDuplex();
     job.Write("/Helvetica findfont 12 scalefont setfont\n");
     WriteDeviceSpace(job);
     if (layout.pagesPerSheet > 1)
@@ -176,13 +192,16 @@ bool StartsSheet(const PageLayout& layout, int page) {
 
 // The driver's own page setup, in the sheet's default user space: on the first page of a
 // sheet of several pages, the end of the sheet before (unless the plug-in ended it already
-// and made this line a comment), the device space again after a reset, and the start of the
-// sheet, whose pages N-up lays out in the device space.
+// and made this line a comment), after a reset the device space again and the new device's
+// duplex option when it changed, and the start of the sheet, whose pages N-up lays out in the
+// device space.
 void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
     if (StartsSheet(layout, page) && page > 1)
         job.Write("/finalpage where {pop finalpage} if\n");
-    if (job.TakeReset())
+    if (job.TakeReset()) {
         WriteDeviceSpace(job);
+        job.SelectDuplex();
+    }
     if (StartsSheet(layout, page))
         job.Write(std::to_string(layout.angle) + " " + job.imageableExtent() + " " +
                   std::to_string(layout.columns) + " " + std::to_string(layout.rows) +

@@ -196,6 +196,14 @@ constexpr FeatureKeywords kRows[] = {
 };
 static_assert(std::size(kRows) == 64);
 
+constexpr size_t CountOptions() {
+    size_t count = 0;
+    for (const FeatureKeywords& row : kRows)
+        count += row.options.size();
+    return count;
+}
+static_assert(CountOptions() == kFeatureOptionCount);
+
 } // namespace
 
 std::span<const FeatureKeywords> FeatureKeywordRows() {

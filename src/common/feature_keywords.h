@@ -5,6 +5,7 @@
 // every keyword of a rule here; the constraint engine's table takes its keywords from here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -28,6 +29,8 @@ struct FeatureKeywords {
 
 // The 64 rows. A keyword that two rows share resolves to the first of them.
 std::span<const FeatureKeywords> FeatureKeywordRows();
+// The options of all the rows together.
+inline constexpr size_t kFeatureOptionCount = 262;
 // The first row with the keyword (compared case-sensitively); nullptr when there is none.
 const FeatureKeywords* FindFeatureKeywords(const char* keyword);
 

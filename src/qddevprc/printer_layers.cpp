@@ -89,22 +89,22 @@ WORD OutputTrayHighlight(const PrinterFigureParams& block) {
     return SimpleTrayHighlight(block.OutputTray, block.OutputOption);
 }
 
-void AddLayer(std::vector<WORD>& layers, WORD id) {
-    if (id != 0)
-        layers.push_back(id);
+void AddLayer(PrinterLayers& layers, WORD id) {
+    if (id != 0 && layers.count < kMostPrinterLayers)
+        layers.ids[layers.count++] = id;
 }
 
 } // namespace
 
-std::vector<WORD> PrinterLayerIds(const PrinterFigureParams& block) {
-    std::vector<WORD> layers;
-    layers.push_back(block.Model == 1 ? IDB_BODY_PRINTER : IDB_BODY_SCANNER);
+PrinterLayers PrinterLayerIds(const PrinterFigureParams& block) {
+    PrinterLayers layers = {};
+    AddLayer(layers, block.Model == 1 ? IDB_BODY_PRINTER : IDB_BODY_SCANNER);
     if (block.DuplexUnit != 0)
-        layers.push_back(IDB_DUPLEX_UNIT);
-    layers.push_back(InputLayer(block.InputOption));
+        AddLayer(layers, IDB_DUPLEX_UNIT);
+    AddLayer(layers, InputLayer(block.InputOption));
     AddLayer(layers, OutputLayer(block.OutputOption));
     if (block.OutputOption == 2)
-        layers.push_back(IDB_OUTPUT_UNIT);
+        AddLayer(layers, IDB_OUTPUT_UNIT);
     if (block.DocumentFlag == 0)
         return layers;
     AddLayer(layers, SourceHighlight(block.PaperSource));
@@ -115,6 +115,7 @@ std::vector<WORD> PrinterLayerIds(const PrinterFigureParams& block) {
 void DrawPrinterLayers(HDC dc, const RECT& rectangle, const PrinterFigureParams& block) {
     int x = rectangle.left + (rectangle.right - rectangle.left) / 2;
     int y = rectangle.top + (rectangle.bottom - rectangle.top) / 2;
-    for (WORD id : PrinterLayerIds(block))
-        BlitBitmapCentered(dc, x, y, id);
+    PrinterLayers layers = PrinterLayerIds(block);
+    for (int i = 0; i < layers.count; ++i)
+        BlitBitmapCentered(dc, x, y, layers.ids[i]);
 }

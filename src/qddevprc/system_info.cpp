@@ -1,7 +1,5 @@
 #include "system_info.h"
 
-#include <string>
-
 SystemVersion ReadSystemVersion() {
     OSVERSIONINFOA info = {};
     info.dwOSVersionInfoSize = sizeof info;
@@ -12,13 +10,15 @@ SystemVersion ReadSystemVersion() {
 }
 
 HMODULE LoadSystemLibrary(const WCHAR* fileName) {
-    WCHAR folder[MAX_PATH];
-    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    WCHAR path[MAX_PATH];
+    UINT length = GetSystemDirectoryW(path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return nullptr;
-    std::u16string path(folder, length);
-    if (path.back() != u'\\')
-        path += u'\\';
-    path += fileName;
-    return LoadLibraryW(path.c_str());
+    if (path[length - 1] != u'\\')
+        path[length++] = u'\\';
+    int name = lstrlenW(fileName);
+    if (length + name >= MAX_PATH)
+        return nullptr;
+    lstrcpynW(path + length, fileName, name + 1);
+    return LoadLibraryW(path);
 }

@@ -11,5 +11,5 @@ struct SystemVersion {
 // The version GetVersionExA answers; a failed query answers no NT platform.
 SystemVersion ReadSystemVersion();
 // Loads a library of the system folder (GetSystemDirectoryW) by its full path; null when it
-// is not there.
+// is not there or its path is longer than MAX_PATH.
 HMODULE LoadSystemLibrary(const WCHAR* fileName);

@@ -8,36 +8,28 @@
 
 #include <windows.h>
 
-#include <new>
-#include <vector>
-
 namespace {
 
-// The file's size comes from outside: a size the process cannot hold leaves the tables at
-// their built-in values instead of letting the allocation's exception leave the plug-in.
-bool Reserve(std::vector<uint8_t>& bytes, DWORD size) {
-    try {
-        bytes.resize(size);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
-bool ReadWholeFile(const WCHAR* path, std::vector<uint8_t>& bytes) {
+// The whole file in a LocalAlloc block the caller frees, its size in *size; null when the
+// file cannot be read or the process cannot hold it, which leaves the tables at their
+// built-in values.
+BYTE* ReadWholeFile(const WCHAR* path, DWORD* size) {
     HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return false;
+        return nullptr;
     DWORD high = 0;
-    DWORD size = GetFileSize(file, &high);
-    bool read = size != INVALID_FILE_SIZE && high == 0 && Reserve(bytes, size);
-    if (read) {
-        DWORD done = 0;
-        read = ReadFile(file, bytes.data(), size, &done, nullptr) && done == size;
+    *size = GetFileSize(file, &high);
+    BYTE* bytes = nullptr;
+    if (*size != INVALID_FILE_SIZE && high == 0)
+        bytes = static_cast<BYTE*>(LocalAlloc(LMEM_FIXED, *size ? *size : 1));
+    DWORD done = 0;
+    if (bytes && (!ReadFile(file, bytes, *size, &done, nullptr) || done != *size)) {
+        LocalFree(bytes);
+        bytes = nullptr;
     }
     CloseHandle(file);
-    return read;
+    return bytes;
 }
 
 } // namespace
@@ -46,10 +38,12 @@ void LoadPaperAndTrayTables() {
     WCHAR system[MAX_PATH];
     UINT length = GetSystemDirectoryW(system, MAX_PATH);
     WCHAR path[MAX_PATH];
-    std::vector<uint8_t> bytes;
-    if (length == 0 || length >= MAX_PATH || !CapFilePath(system, kUserModeDriverVersion, path) ||
-        !ReadWholeFile(path, bytes))
+    DWORD size = 0;
+    if (length == 0 || length >= MAX_PATH || !CapFilePath(system, kUserModeDriverVersion, path))
         return;
-    ReadCapabilityTables({bytes.data(), static_cast<uint32_t>(bytes.size())}, ModuleTables,
-                         DocSettingsTemplate);
+    BYTE* bytes = ReadWholeFile(path, &size);
+    if (!bytes)
+        return;
+    ReadCapabilityTables({bytes, size}, ModuleTables, DocSettingsTemplate);
+    LocalFree(bytes);
 }

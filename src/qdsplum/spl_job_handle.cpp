@@ -1,22 +1,26 @@
 #include "spl_job_handle.h"
 
 #include <mutex>
-#include <new>
-#include <set>
 
 namespace {
 
 // The spooler starts and closes documents of several jobs from several threads.
 std::mutex lock;
 
-std::set<SplJobHandle*>& LiveHandles() {
-    static std::set<SplJobHandle*> handles;
-    return handles;
+// The first of the live handles, chained through NextLive.
+SplJobHandle* firstLive = nullptr;
+
+// The link that points at the handle; null when it is no live handle.
+SplJobHandle** LinkTo(const SplJobHandle* job) {
+    for (SplJobHandle** link = &firstLive; *link; link = &(*link)->NextLive)
+        if (*link == job)
+            return link;
+    return nullptr;
 }
 
 SplJobHandle* Live(HANDLE handle) {
     auto* job = static_cast<SplJobHandle*>(handle);
-    if (!job || !LiveHandles().count(job) || job->Signature != kSplJobSignature) {
+    if (!job || !LinkTo(job) || job->Signature != kSplJobSignature) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
@@ -33,12 +37,8 @@ SplJobHandle* NewSplJobHandle(HANDLE printer, DWORD jobId) {
     job->Printer = printer;
     job->JobId = jobId;
     std::lock_guard guard(lock);
-    try {
-        LiveHandles().insert(job);
-    } catch (const std::bad_alloc&) {
-        GlobalFree(job);
-        return nullptr;
-    }
+    job->NextLive = firstLive;
+    firstLive = job;
     return job;
 }
 
@@ -52,7 +52,7 @@ BOOL FreeSplJobHandle(HANDLE handle) {
     SplJobHandle* job = Live(handle);
     if (!job)
         return FALSE;
-    LiveHandles().erase(job);
+    *LinkTo(job) = job->NextLive;
     job->Signature = 0;
     return GlobalFree(job) == nullptr;
 }

@@ -13,6 +13,7 @@ struct SplJobHandle {
     HANDLE Printer;
     DWORD JobId;
     HANDLE InfoFile; // the job-information file while the document start writes it, else null
+    SplJobHandle* NextLive; // the chain of the module's live handles
 };
 
 // A new handle for a job of a printer; null when it cannot be allocated.

@@ -101,8 +101,9 @@ void ReadPapers(qd::CapImage image, PaperTable& papers, DocSettings& t) {
 }
 
 // An item whose present flag is 0 leaves its row empty, which ends the list there, and is
-// no default: the template keeps its tray, as in the settings core and the renderer, so that
-// new records never ask for a tray the printer lacks.
+// no default: when the default item is such an item, the template keeps its built-in tray
+// (7, Auto), as in the settings core and the renderer. That tray is not checked against the
+// file, so it may be an item the file marks absent as well.
 void ReadTrays(qd::CapImage image, TrayTable& trays, DocSettings& t) {
     RefillTable(image, "InTray", trays, kTrayTableRows,
                 [&](uint32_t i, uint32_t item, bool isDefault) {

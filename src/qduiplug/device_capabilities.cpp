@@ -6,9 +6,9 @@
 
 #include "common/bounded_text.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -55,24 +55,29 @@ bool AcceptsForm(const FORM_INFO_1W& form, const PaperTable& papers, size_t rows
     return MatchesPaperRow(papers, rows, width, length);
 }
 
-struct AcceptedForm {
-    DWORD position; // among all the printer's forms, from 1
-    const FORM_INFO_1W* form;
+// The printer's forms (FORM_INFO_1W) in a block of its own.
+struct PrinterForms {
+    std::unique_ptr<BYTE[]> bytes;
+    DWORD count = 0;
+
+    const FORM_INFO_1W* Form(DWORD i) const {
+        return reinterpret_cast<const FORM_INFO_1W*>(bytes.get()) + i;
+    }
 };
 
-// The printer's forms; empty when they cannot be enumerated.
-std::vector<BYTE> EnumerateForms(HANDLE printer, DWORD& count) {
-    DWORD needed = 0;
-    count = 0;
+// The printer's forms; none when they cannot be enumerated. False when memory for them runs
+// out.
+bool EnumerateForms(HANDLE printer, PrinterForms& forms) {
+    DWORD needed = 0, count = 0;
     if (EnumFormsW(printer, 1, nullptr, 0, &needed, &count) ||
         GetLastError() != ERROR_INSUFFICIENT_BUFFER)
-        return {};
-    std::vector<BYTE> buffer(needed);
-    if (!EnumFormsW(printer, 1, buffer.data(), needed, &needed, &count)) {
-        count = 0;
-        return {};
-    }
-    return buffer;
+        return true;
+    forms.bytes.reset(new (std::nothrow) BYTE[needed]);
+    if (!forms.bytes)
+        return false;
+    if (EnumFormsW(printer, 1, forms.bytes.get(), needed, &needed, &count))
+        forms.count = count;
+    return true;
 }
 
 void WritePaperEntry(WORD capability, void* output, size_t index, int32_t id, LONG width,
@@ -103,35 +108,37 @@ size_t PaperEntryBytes(WORD capability) {
 }
 
 // The paper table's rows, then the accepted user forms in the order of the printer's forms;
-// only the rows when the forms cannot be enumerated.
-DWORD PaperList(HANDLE printer, WORD capability, void* output) {
+// only the rows when the forms cannot be enumerated. E_OUTOFMEMORY, *result untouched, when
+// memory for the forms runs out.
+HRESULT PaperList(HANDLE printer, WORD capability, void* output, DWORD* result) {
     EnsureDevCapTablesLoaded();
     const PaperTable& papers = ModuleUiTables.papers;
     size_t rows = PaperRowCount(papers);
-    DWORD formCount = 0;
-    std::vector<BYTE> formBytes = EnumerateForms(printer, formCount);
-    auto* forms = reinterpret_cast<const FORM_INFO_1W*>(formBytes.data());
-    std::vector<AcceptedForm> accepted;
-    for (DWORD i = 0; i < formCount; ++i)
-        if (AcceptsForm(forms[i], papers, rows))
-            accepted.push_back({i + 1, &forms[i]});
-    size_t total = rows + accepted.size();
+    PrinterForms forms;
+    if (!EnumerateForms(printer, forms))
+        return E_OUTOFMEMORY;
+    size_t total = rows;
+    for (DWORD i = 0; i < forms.count; ++i)
+        total += AcceptsForm(*forms.Form(i), papers, rows);
+    *result = static_cast<DWORD>(total);
     if (!output)
-        return static_cast<DWORD>(total);
+        return S_OK;
     std::memset(output, 0, total * PaperEntryBytes(capability));
     for (size_t i = 0; i < rows; ++i) {
         const PaperTableRow& row = papers.Rows[i];
         WritePaperEntry(capability, output, i, row.Id, row.Width, row.Length, row.DisplayName,
                         kPaperNameChars);
     }
-    for (size_t i = 0; i < accepted.size(); ++i) {
-        const FORM_INFO_1W& form = *accepted[i].form;
+    size_t at = rows;
+    for (DWORD i = 0; i < forms.count; ++i) {
+        const FORM_INFO_1W& form = *forms.Form(i);
+        if (!AcceptsForm(form, papers, rows))
+            continue;
         size_t nameChars = form.pName ? static_cast<size_t>(lstrlenW(form.pName)) : 0;
-        WritePaperEntry(capability, output, rows + i, static_cast<int32_t>(accepted[i].position),
-                        form.Size.cx / 100, form.Size.cy / 100, form.pName ? form.pName : u"",
-                        nameChars);
+        WritePaperEntry(capability, output, at++, static_cast<int32_t>(i + 1), form.Size.cx / 100,
+                        form.Size.cy / 100, form.pName ? form.pName : u"", nameChars);
     }
-    return static_cast<DWORD>(total);
+    return S_OK;
 }
 
 // Whether the paper-source class leaves out a tray: class 0 has no Tray3, Tray4 or LCT, class
@@ -183,8 +190,7 @@ HRESULT AnswerDeviceCapability(HANDLE printer, WORD capability, PVOID output, DW
     case DC_PAPERSIZE:
     case DC_PAPERNAMES:
     case DC_MEDIAREADY:
-        *result = PaperList(printer, capability, output);
-        return S_OK;
+        return PaperList(printer, capability, output, result);
     case DC_BINS:
     case DC_BINNAMES:
         *result = TrayList(printer, capability, output);

@@ -7,6 +7,7 @@
 
 // The answers that come from the capability file read it first (once per process). The
 // answer goes into *result; E_NOTIMPL for a question the plug-in leaves to the driver
-// (and for DC_COPIES with an output buffer, whose result is set all the same).
+// (and for DC_COPIES with an output buffer, whose result is set all the same), E_OUTOFMEMORY
+// with *result untouched when a paper question finds no memory for the printer's forms.
 HRESULT AnswerDeviceCapability(HANDLE printer, WORD capability, PVOID output, DWORD old,
                                DWORD* result);

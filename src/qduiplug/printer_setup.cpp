@@ -6,13 +6,14 @@
 #include "common/device_options.h"
 #include "common/function_cast.h"
 #include "common/os_version_class.h"
+#include "common/spooler_info.h"
 
 #include <winddiui.h>
 #include <winsplp.h>
 
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -84,16 +85,14 @@ void CreateDefaultStores(LPCWSTR printerName, SetUpWrites& writes) {
 // Makes QDPRPROC the printer's print processor: ERROR_SUCCESS, or why the printer's settings
 // could not be read or written back.
 DWORD SetPrintProcessor(HANDLE printer) {
-    DWORD needed = 0;
-    GetPrinterW(printer, 2, nullptr, 0, &needed);
-    if (needed < sizeof(PRINTER_INFO_2W))
+    std::unique_ptr<BYTE[]> buffer = SpoolerInfo([&](LPBYTE bytes, DWORD size, LPDWORD needed) {
+        return GetPrinterW(printer, 2, bytes, size, needed) && size >= sizeof(PRINTER_INFO_2W);
+    });
+    if (!buffer)
         return FailureCode();
-    std::vector<BYTE> buffer(needed, 0);
-    if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed))
-        return FailureCode();
-    auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
+    auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.get());
     info->pPrintProcessor = const_cast<LPWSTR>(kPrintProcessorName);
-    return SetPrinterW(printer, 2, buffer.data(), 0) ? ERROR_SUCCESS : FailureCode();
+    return SetPrinterW(printer, 2, buffer.get(), 0) ? ERROR_SUCCESS : FailureCode();
 }
 
 // The values, the stores and the print processor of a printer: S_OK; E_NOTIMPL when it cannot

@@ -1,6 +1,7 @@
 // Each deliverable exports exactly the functions of its published interface: none missing
 // once built, nothing extra. Besides them only DllMain (the image's entry routine) and
-// QdEmbeddedResources (its resources) may be visible.
+// QdEmbeddedResources (its resources) may be visible. And none imports an allocation that
+// throws std::bad_alloc, which could leave an exported call.
 #include <temp_root.h>
 
 #include <gmock/gmock.h>
@@ -44,10 +45,11 @@ void PrintTo(const Deliverable& d, std::ostream* os) {
     *os << d.file;
 }
 
-// The names of the dynamic symbols the file defines.
-std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
+// The names of the dynamic symbols the file defines (--defined-only) or imports
+// (--undefined-only), without their versions.
+std::set<std::string> DynamicSymbols(const std::string& path, const std::string& which) {
     std::set<std::string> names;
-    std::string command = "nm -D --defined-only '" + path + "' 2>/dev/null";
+    std::string command = "nm -D " + which + " '" + path + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return names;
@@ -71,7 +73,8 @@ class ExportsTest : public ::testing::TestWithParam<Deliverable> {};
 
 TEST_P(ExportsTest, ExportsExactlyItsInterface) {
     const Deliverable& d = GetParam();
-    std::set<std::string> actual = DefinedDynamicSymbols(qdtest::DriverDir() + "/" + d.file);
+    std::set<std::string> actual =
+        DynamicSymbols(qdtest::DriverDir() + "/" + d.file, "--defined-only");
     ASSERT_FALSE(actual.empty()) << d.file << " has no dynamic symbols or is missing";
 
     std::set<std::string> extra;
@@ -85,6 +88,31 @@ TEST_P(ExportsTest, ExportsExactlyItsInterface) {
         if (!actual.count(name))
             missing.insert(name);
     EXPECT_THAT(missing, ::testing::IsEmpty()) << d.file;
+}
+
+// Memory that cannot be had is answered with null (LocalAlloc, GlobalAlloc, new
+// (std::nothrow)), so that the call fails as its interface says: the throwing operator new and
+// the standard library's throws of std::bad_alloc and its kin, which its containers and array
+// new-expressions call, are never imported.
+TEST_P(ExportsTest, ImportsNoAllocationThatThrows) {
+    const char* const throwing[] = {
+        "_Znwm",                               // operator new(size_t)
+        "_Znam",                               // operator new[](size_t)
+        "_ZnwmSt11align_val_t",                // operator new(size_t, align_val_t)
+        "_ZnamSt11align_val_t",                // operator new[](size_t, align_val_t)
+        "_ZSt17__throw_bad_allocv",            // std::__throw_bad_alloc()
+        "_ZSt28__throw_bad_array_new_lengthv", // std::__throw_bad_array_new_length()
+        "_ZSt20__throw_length_errorPKc",       // std::__throw_length_error(const char*)
+        "__cxa_throw_bad_array_new_length",    // a new-expression's size beyond any allocation
+    };
+    std::set<std::string> imports =
+        DynamicSymbols(qdtest::DriverDir() + "/" + GetParam().file, "--undefined-only");
+    ASSERT_FALSE(imports.empty()) << GetParam().file << " imports nothing or is missing";
+    std::set<std::string> found;
+    for (const char* name : throwing)
+        if (imports.count(name))
+            found.insert(name);
+    EXPECT_THAT(found, ::testing::IsEmpty()) << GetParam().file;
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Deliverable>& info) {

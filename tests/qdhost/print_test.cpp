@@ -59,6 +59,7 @@ protected:
         qdtest::ProgramRun run =
             qdtest::RunGhostscript("nullpage", {File("device.ps"), File("job.ps")});
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        EXPECT_EQ(run.output.find("Feature failed"), std::string::npos) << run.output;
         std::vector<std::string> sheets;
         std::istringstream lines(run.output);
         for (std::string line; std::getline(lines, line);)
@@ -109,6 +110,37 @@ TEST_F(PrintTest, ASecuredTwoUpDuplexJobWithAWatermarkRunsAndKeepsItsPasswordEnc
         << report;
     for (const std::string& seen : {printed.stream, printed.run.output, printed.run.errors, report})
         EXPECT_EQ(seen.find(kPassword), std::string::npos) << "a password in the clear";
+}
+
+// A two-sided job selects the option of the driver's printer description: the long edge
+// without tumbling, the short edge with it; a one-sided job leaves the printer's default.
+TEST_F(PrintTest, TheDriverSelectsTheDuplexOptionOfItsDescription) {
+    struct Case {
+        const char* duplex;
+        const char* feature; // the feature's comment in the job, none for a one-sided job
+        const char* sides;   // as the device reports each sheet
+    } cases[] = {
+        {"none", nullptr, " duplex false "},
+        {"long", "%%BeginFeature: *Duplex DuplexNoTumble\n", " duplex true "},
+        {"short", "%%BeginFeature: *Duplex DuplexTumble\n", " duplex true "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duplex);
+        PrintedJob printed = Print({"--pages", "2", "--duplex", c.duplex});
+        const std::string& postscript = printed.job.postscript;
+        EXPECT_EQ(postscript.find(c.feature ? c.feature : "*Duplex") != std::string::npos,
+                  c.feature != nullptr);
+        bool tumble = std::string(c.duplex) == "short";
+        EXPECT_EQ(postscript.find("/Tumble true") != std::string::npos, tumble);
+        std::vector<std::string> sheets = Sheets(printed.job);
+        ASSERT_FALSE(sheets.empty());
+        for (const std::string& sheet : sheets) {
+            EXPECT_NE(sheet.find(c.sides), std::string::npos) << sheet;
+            EXPECT_NE(sheet.find(tumble ? " tumble true" : " tumble false"), std::string::npos)
+                << sheet;
+        }
+        Render();
+    }
 }
 
 struct OptionGroup {

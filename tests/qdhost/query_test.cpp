@@ -54,6 +54,10 @@ TEST_P(QueryTest, PunchHolesAreReadFromTheirBits) {
              Case{0x7F, "  OpPunchKit    OpPunchKit807 (punch holes 2, 3, 4)\n"},
              Case{4,
                   "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered 4)\n"},
+             Case{-1,
+                  "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered -1)\n"},
+             Case{-2,
+                  "  OpPunchKit    OpPunchKit807 (punch holes not told: the device answered -2)\n"},
              Case{std::nullopt, "  OpPunchKit    OpPunchKit807\n"},
          }) {
         SCOPED_TRACE(c.line);

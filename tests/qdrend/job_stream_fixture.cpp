@@ -42,7 +42,7 @@ OptionCall ParseOptionCall(const std::string& line) {
     return call;
 }
 
-// "SHEET size <width> <height> duplex <bool> collate <bool>"
+// "SHEET size <width> <height> duplex <bool> collate <bool> tumble <bool>" (tumble not read)
 Sheet ParseSheet(const std::string& line) {
     std::vector<std::string> w = Words(line);
     Sheet sheet = {};

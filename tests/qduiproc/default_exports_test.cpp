@@ -124,11 +124,18 @@ std::u16string Numbered(const char16_t* stem, int number) {
 }
 
 TEST_F(DefaultsTest, StoredWatermarksThatAreNotBuiltInFollowTheBuiltIns) {
+    // A stored record spoilt after it was written: its value cut to so many bytes, or
+    // deleted (-1).
+    struct Damage {
+        int number;
+        int bytes;
+    };
     struct Case {
         const char* what;
         size_t builtIns; // 6: the table as built; more: named "B1" onwards
         std::vector<std::u16string> stored;
         std::vector<std::u16string> after; // behind the built-ins
+        std::vector<Damage> damage = {};
     } cases[] = {
         {"own ones follow in order", 6, {u"TEAM", u"OFFICE"}, {u"TEAM", u"OFFICE"}},
         {"a built-in's name takes the built-in",
@@ -137,6 +144,16 @@ TEST_F(DefaultsTest, StoredWatermarksThatAreNotBuiltInFollowTheBuiltIns) {
          {u"TEAM", u"OFFICE"}},
         {"names differing in case are not built-ins", 6, {u"Draft"}, {u"Draft"}},
         {"as many as the list holds", 20, {}, {}},
+        {"a record of another size is dropped, the others kept",
+         6,
+         {u"TEAM", u"OFFICE", u"LAB"},
+         {u"TEAM", u"LAB"},
+         {{2, 219}}},
+        {"a missing record is dropped, the others kept",
+         6,
+         {u"TEAM", u"OFFICE", u"LAB", u"HALL"},
+         {u"OFFICE", u"HALL"},
+         {{1, -1}, {3, 0}}},
     };
     for (int i = 1; i <= 19; ++i)
         cases[3].stored.push_back(Numbered(u"OWN", i));
@@ -149,6 +166,15 @@ TEST_F(DefaultsTest, StoredWatermarksThatAreNotBuiltInFollowTheBuiltIns) {
         for (const std::u16string& name : c.stored)
             stored.push_back(Own(name));
         ASSERT_TRUE(WriteSharedWatermarks(kPrinter, stored.data(), DWORD(stored.size())));
+        for (const Damage& damage : c.damage) {
+            std::u16string name = Numbered(u"WaterMark", damage.number);
+            std::vector<BYTE> cut = Bytes(stored[damage.number - 1]);
+            cut.resize(std::max(damage.bytes, 0));
+            if (damage.bytes < 0)
+                DeleteValue(kEasySetShared, name.c_str());
+            else
+                SetValue(kEasySetShared, name.c_str(), REG_BINARY, cut);
+        }
         EXPECT_NE(Prc_RegDefWMarkW(kPrinter), 0) << c.what;
         std::vector<std::vector<BYTE>> expected;
         for (size_t i = 0; i < c.builtIns; ++i)

@@ -94,7 +94,7 @@ bool AskToApply(const ConstraintCheck& check, const WCHAR* notice) {
 
 uint32_t ApplyConstraints(const ConstraintCheck& request, int displayMessages, bool interactive) {
     ConstraintWork work;
-    if (!work.Allocate(AllRules().size()))
+    if (!work.Allocate(AllRules().size()) || !work.controls.Read(request.page))
         return kConstraintDone;
     ConstraintCheck check = request;
     check.lookups = &work.lookups;
@@ -105,7 +105,6 @@ uint32_t ApplyConstraints(const ConstraintCheck& request, int displayMessages, b
         !AskToApply(check, work.noticeText))
         return kConstraintDeclined;
     CommitAutoChanges(check, work);
-    work.controls.Read(check.page);
     ComputeDisabledFeatures(check, work.controls);
     ClearPageHintFlags();
     bool result = false;

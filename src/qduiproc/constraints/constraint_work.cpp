@@ -1,11 +1,9 @@
 #include "constraint_work.h"
 
-#include <new>
-
 bool ConstraintWork::Allocate(size_t ruleCount) {
     size_t room = ruleCount ? ruleCount : 1;
-    applied.reset(new (std::nothrow) int32_t[room]());
-    slots.reset(new (std::nothrow) ConflictSlot[room]);
+    applied = NewZeroedArray<int32_t>(room);
+    slots = NewZeroedArray<ConflictSlot>(room);
     if (!applied || !slots || !lookups.Allocate())
         return false;
     for (size_t i = 0; i < room; ++i)

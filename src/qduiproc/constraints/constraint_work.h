@@ -7,10 +7,11 @@
 #include "page_controls.h"
 #include "rule_lookups.h"
 
+#include "settings/checked_size.h"
+
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 
 inline constexpr size_t kCheckTextChars = 1024;
 
@@ -22,8 +23,8 @@ struct ConflictSlot {
 
 struct ConstraintWork {
     size_t rules = 0;
-    std::unique_ptr<int32_t[]> applied;
-    std::unique_ptr<ConflictSlot[]> slots;
+    ZeroedArray<int32_t> applied;
+    ZeroedArray<ConflictSlot> slots;
     WCHAR conflictText[kCheckTextChars];
     WCHAR noticeText[kCheckTextChars];
     PageControls controls;

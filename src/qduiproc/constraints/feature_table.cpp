@@ -4,7 +4,6 @@
 #include <common/doc_settings.h>
 
 #include <cstddef>
-#include <vector>
 
 FeatureRow FeatureTable[kFeatureRowCount + 1];
 
@@ -206,23 +205,16 @@ FeatureRow RowFrom(const RowSpec& base, const qd::FeatureKeywords& keywords,
     return row;
 }
 
-std::vector<OptionMark>& MarkStore() {
-    static std::vector<OptionMark> marks;
-    return marks;
-}
+// The option marks of every row, each row's in its own stretch.
+OptionMark Marks[qd::kFeatureOptionCount];
 
 } // namespace
 
 void ResetFeatureTable() {
     std::span<const qd::FeatureKeywords> keywords = qd::FeatureKeywordRows();
-    size_t total = 0;
-    for (const qd::FeatureKeywords& row : keywords)
-        total += row.options.size();
-    std::vector<OptionMark>& marks = MarkStore();
-    marks.assign(total, OptionMark{});
     size_t next = 0;
     for (size_t i = 0; i < kFeatureRowCount; ++i) {
-        std::span<OptionMark> own(marks.data() + next, keywords[i].options.size());
+        std::span<OptionMark> own(Marks + next, keywords[i].options.size());
         FeatureTable[i] = RowFrom(kRows[i], keywords[i], own);
         next += own.size();
     }

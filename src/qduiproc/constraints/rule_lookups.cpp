@@ -3,7 +3,6 @@
 #include "feature_lookup.h"
 
 #include <functional>
-#include <new>
 
 namespace {
 
@@ -26,8 +25,8 @@ KeywordPlace Remembered(KeywordPlace* slot, uint32_t notYet, Lookup lookUp) {
     return *slot;
 }
 
-bool AllocateSlots(std::unique_ptr<KeywordPlace[]>& slots, size_t count, uint32_t notYet) {
-    slots.reset(new (std::nothrow) KeywordPlace[count ? count : 1]);
+bool AllocateSlots(ZeroedArray<KeywordPlace>& slots, size_t count, uint32_t notYet) {
+    slots = NewZeroedArray<KeywordPlace>(count ? count : 1);
     if (!slots)
         return false;
     for (size_t i = 0; i < count; ++i)

@@ -6,9 +6,8 @@
 
 #include "feature_table.h"
 
+#include "settings/checked_size.h"
 #include "settings/constraint_table.h"
-
-#include <memory>
 
 // A feature keyword's row and the place of an option keyword in that row's option list.
 struct KeywordPlace {
@@ -33,8 +32,8 @@ public:
 private:
     static constexpr uint32_t kNotYet = 0xFFFFFFFF;
 
-    std::unique_ptr<KeywordPlace[]> conditions_;
+    ZeroedArray<KeywordPlace> conditions_;
     size_t conditionCount_ = 0;
-    std::unique_ptr<KeywordPlace[]> targets_;
+    ZeroedArray<KeywordPlace> targets_;
     size_t ruleCount_ = 0;
 };

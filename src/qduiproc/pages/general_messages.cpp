@@ -10,3 +10,9 @@ const WCHAR* GeneralMessage(int number) {
 int ShowGeneralMessage(HWND owner, const WCHAR* text, UINT type) {
     return MessageBoxW(owner, text, GeneralMessage(0), type);
 }
+
+bool ConfirmNamedDelete(HWND owner, int question, int label, const WCHAR* name, UINT type) {
+    WCHAR text[2 * kMessageSlotChars + 64 + 8] = {};
+    wsprintfW(text, u"%s\n%s : %.64s", GeneralMessage(question), GeneralMessage(label), name);
+    return ShowGeneralMessage(owner, text, MB_YESNO | MB_ICONQUESTION | type) == IDYES;
+}

@@ -8,3 +8,7 @@
 const WCHAR* GeneralMessage(int number);
 // A message box with the text under the general messages' caption; the button pressed.
 int ShowGeneralMessage(HWND owner, const WCHAR* text, UINT type);
+// Asks under the caption whether to delete the named item: general message `question`, then
+// on a line of its own message `label`, " : " and at most 64 characters of the name. Whether
+// the user answered Yes; `type` adds the default button.
+bool ConfirmNamedDelete(HWND owner, int question, int label, const WCHAR* name, UINT type);

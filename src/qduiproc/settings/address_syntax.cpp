@@ -1,7 +1,6 @@
 #include "address_syntax.h"
 
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -22,19 +21,30 @@ bool IsLetter(WCHAR c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-// The parts between the separators, empty ones included; none for an empty text.
-std::vector<Text> Split(Text text, WCHAR separator) {
-    std::vector<Text> parts;
-    if (text.empty())
-        return parts;
-    for (size_t start = 0;;) {
-        size_t cut = text.find(separator, start);
-        parts.push_back(text.substr(start, cut - start));
-        if (cut == Text::npos)
-            return parts;
-        start = cut + 1;
+// The parts between the separators, in order, empty ones included; none for an empty text.
+class Parts {
+public:
+    Parts(Text text, WCHAR separator) : rest_(text), separator_(separator), done_(text.empty()) {}
+
+    // The next part; false after the last.
+    bool Next(Text* part) {
+        if (done_)
+            return false;
+        size_t cut = rest_.find(separator_);
+        done_ = cut == Text::npos;
+        *part = done_ ? rest_ : Text(rest_.data(), cut);
+        if (!done_)
+            rest_.remove_prefix(cut + 1);
+        return true;
     }
-}
+    // Whether the part Next gave is the last.
+    bool Last() const { return done_; }
+
+private:
+    Text rest_;
+    WCHAR separator_;
+    bool done_;
+};
 
 bool AllOf(Text text, bool (*test)(WCHAR)) {
     for (WCHAR c : text)
@@ -44,11 +54,10 @@ bool AllOf(Text text, bool (*test)(WCHAR)) {
 }
 
 bool IsIpv4(Text text) {
-    std::vector<Text> parts = Split(text, u'.');
-    if (parts.size() != 4)
-        return false;
-    for (Text part : parts) {
-        if (part.empty() || part.size() > 3 || !AllOf(part, IsDigit))
+    Parts parts(text, u'.');
+    int count = 0;
+    for (Text part; parts.Next(&part); ++count) {
+        if (count == 4 || part.empty() || part.size() > 3 || !AllOf(part, IsDigit))
             return false;
         unsigned value = 0;
         for (WCHAR c : part)
@@ -56,21 +65,20 @@ bool IsIpv4(Text text) {
         if (value > 255)
             return false;
     }
-    return true;
+    return count == 4;
 }
 
 // The 16-bit groups of one side of an IPv6 address; an IPv4 address may end the address and
 // counts as two groups. -1 when a group is malformed.
 int Ipv6Groups(Text side, bool endsAddress) {
-    std::vector<Text> groups = Split(side, u':');
+    Parts groups(side, u':');
     int count = 0;
-    for (size_t i = 0; i < groups.size(); ++i) {
-        bool last = endsAddress && i + 1 == groups.size();
-        if (last && groups[i].find(u'.') != Text::npos) {
-            if (!IsIpv4(groups[i]))
+    for (Text group; groups.Next(&group);) {
+        if (endsAddress && groups.Last() && group.find(u'.') != Text::npos) {
+            if (!IsIpv4(group))
                 return -1;
             count += 2;
-        } else if (groups[i].empty() || groups[i].size() > 4 || !AllOf(groups[i], IsHexDigit)) {
+        } else if (group.empty() || group.size() > 4 || !AllOf(group, IsHexDigit)) {
             return -1;
         } else {
             ++count;
@@ -83,10 +91,10 @@ bool IsIpv6(Text text) {
     size_t gap = text.find(u"::");
     if (gap == Text::npos)
         return Ipv6Groups(text, true) == 8;
-    Text tail = text.substr(gap + 2);
+    Text tail(text.data() + gap + 2, text.size() - gap - 2);
     if (tail.find(u"::") != Text::npos)
         return false;
-    int before = Ipv6Groups(text.substr(0, gap), tail.empty());
+    int before = Ipv6Groups(Text(text.data(), gap), tail.empty());
     int after = Ipv6Groups(tail, true);
     return before >= 0 && after >= 0 && before + after <= 7;
 }
@@ -99,7 +107,8 @@ bool IsHostName(Text text) {
     if (text.empty() || text.size() > kMaxHostName)
         return false;
     bool numeric = true;
-    for (Text label : Split(text, u'.')) {
+    Parts labels(text, u'.');
+    for (Text label; labels.Next(&label);) {
         if (label.empty() || label.size() > kMaxLabel || label.front() == u'-' ||
             label.back() == u'-' || !AllOf(label, IsLabelChar))
             return false;

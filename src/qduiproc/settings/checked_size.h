@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <type_traits>
+
 // count x size bytes plus `extra`; FALSE when that does not fit a SIZE_T.
 inline BOOL CheckedBlockSize(SIZE_T count, SIZE_T size, SIZE_T extra, SIZE_T* total) {
     SIZE_T product = 0;
@@ -21,4 +24,17 @@ inline void* AllocZeroedArray(SIZE_T count, SIZE_T size) {
         return nullptr;
     }
     return LocalAlloc(LPTR, total ? total : 1);
+}
+
+// Gives a block of AllocZeroedArray back.
+struct LocalBlockFree {
+    void operator()(void* block) const { LocalFree(block); }
+};
+
+// An owned AllocZeroedArray of `count` elements of a type that zero bytes make a value of.
+template <typename T> using ZeroedArray = std::unique_ptr<T[], LocalBlockFree>;
+template <typename T> ZeroedArray<T> NewZeroedArray(SIZE_T count) {
+    static_assert(std::is_trivially_default_constructible_v<T> &&
+                  std::is_trivially_destructible_v<T>);
+    return ZeroedArray<T>(static_cast<T*>(AllocZeroedArray(count, sizeof(T))));
 }

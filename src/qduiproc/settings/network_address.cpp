@@ -5,7 +5,7 @@
 #include <common/os_version_class.h>
 #include <winspool.h>
 
-#include <string>
+#include <initializer_list>
 
 namespace {
 
@@ -29,6 +29,22 @@ constexpr MonitorKey kMonitorKeys[] = {
 
 // The most bytes a monitor's value may hold.
 constexpr DWORD kMaxValueBytes = 512;
+
+// Room for the path of a monitor's port key and for the name of a port's object.
+constexpr int kPathChars = 512;
+
+// The texts one after another in `out`; false when they do not fit.
+bool JoinTexts(WCHAR (&out)[kPathChars], std::initializer_list<LPCWSTR> texts) {
+    int length = 0;
+    for (LPCWSTR text : texts) {
+        int added = lstrlenW(text);
+        if (added >= kPathChars - length)
+            return false;
+        lstrcpynW(out + length, text, added + 1);
+        length += added;
+    }
+    return true;
+}
 
 using XcvDataProc = BOOL(WINAPI*)(HANDLE, PCWSTR, PBYTE, DWORD, PBYTE, DWORD, PDWORD, PDWORD);
 
@@ -84,9 +100,10 @@ Found XcvAddress(LPCWSTR objectName, LPSTR buffer, DWORD size, LPDWORD length) {
 
 Found MonitorAddress(const MonitorKey& monitor, LPCWSTR portName, LPSTR buffer, DWORD size,
                      LPDWORD length) {
-    std::u16string path = std::u16string(kMonitorsKey) + monitor.subPath + portName;
+    WCHAR path[kPathChars];
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    if (!JoinTexts(path, {kMonitorsKey, monitor.subPath, portName}) ||
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return Found::Nothing;
     WCHAR text[kMaxValueBytes / sizeof(WCHAR) + 1] = {};
     DWORD type = 0;
@@ -111,31 +128,30 @@ Found RegistryAddress(LPCWSTR portName, LPSTR buffer, DWORD size, LPDWORD length
 
 // Windows NT 4.0 has no XcvDataW: the registry alone serves there.
 Found PortAddress(LPCWSTR portName, LPSTR buffer, DWORD size, LPDWORD length) {
-    if (GetOsVersionClass() >= kOsWindows2000) {
-        std::u16string objectName = std::u16string(u",XcvPort ") + portName;
-        Found found = XcvAddress(objectName.c_str(), buffer, size, length);
+    WCHAR objectName[kPathChars];
+    if (GetOsVersionClass() >= kOsWindows2000 && JoinTexts(objectName, {u",XcvPort ", portName})) {
+        Found found = XcvAddress(objectName, buffer, size, length);
         if (found != Found::Nothing)
             return found;
     }
     return RegistryAddress(portName, buffer, size, length);
 }
 
-// The printer's port name; empty when the printer cannot be opened or read.
-std::u16string PrinterPort(LPCWSTR printerName) {
+// The printer's PRINTER_INFO_2 in a LocalAlloc block the caller frees; none when the printer
+// cannot be opened or read or memory runs out.
+PRINTER_INFO_2W* PrinterSettings(LPCWSTR printerName) {
     HANDLE printer = nullptr;
     if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, nullptr))
-        return u"";
-    std::u16string port;
+        return nullptr;
     DWORD needed = 0;
     GetPrinterW(printer, 2, nullptr, 0, &needed);
-    if (BYTE* info = needed ? static_cast<BYTE*>(LocalAlloc(LPTR, needed)) : nullptr) {
-        auto* printerInfo = reinterpret_cast<PRINTER_INFO_2W*>(info);
-        if (GetPrinterW(printer, 2, info, needed, &needed) && printerInfo->pPortName)
-            port = printerInfo->pPortName;
+    BYTE* info = needed ? static_cast<BYTE*>(LocalAlloc(LPTR, needed)) : nullptr;
+    if (info && !GetPrinterW(printer, 2, info, needed, &needed)) {
         LocalFree(info);
+        info = nullptr;
     }
     ClosePrinter(printer);
-    return port;
+    return reinterpret_cast<PRINTER_INFO_2W*>(info);
 }
 
 BOOL Answer(Found found) {
@@ -147,10 +163,14 @@ BOOL Answer(Found found) {
 } // namespace
 
 BOOL GetPrinterIpAddress(LPCWSTR printerName, LPSTR buffer, DWORD size, LPDWORD length) {
-    std::u16string port = printerName ? PrinterPort(printerName) : u"";
-    if (port.empty())
-        return Answer(Found::Nothing);
-    return QueryPortIpAddress(printerName, port.c_str(), buffer, size, length);
+    PRINTER_INFO_2W* settings = printerName ? PrinterSettings(printerName) : nullptr;
+    LPCWSTR port = settings && settings->pPortName ? settings->pPortName : u"";
+    BOOL found = port[0] ? QueryPortIpAddress(printerName, port, buffer, size, length)
+                         : Answer(Found::Nothing);
+    DWORD error = GetLastError();
+    LocalFree(settings);
+    SetLastError(error);
+    return found;
 }
 
 BOOL QueryPortIpAddress(LPCWSTR, LPCWSTR portName, LPSTR buffer, DWORD size, LPDWORD length) {

@@ -18,7 +18,8 @@ QD_EXPORT int WINAPI Prc_RegDefWMarkW(LPCWSTR printerName);
 
 // The built-in watermarks into the shared list of an open printer, unless its stored count
 // is already at least the number of built-ins. The built-ins become the first records; the
-// stored records that are not built-ins (by name) follow them, as many as the list holds.
+// stored records that are not built-ins (by name) follow them, as many as the list holds; a
+// stored record that is missing or not 220 bytes is dropped, the others are kept.
 // The records are written before the count, values above it are left as they are. FALSE
 // when a write fails.
 BOOL WriteDefaultWatermarks(HANDLE printer);

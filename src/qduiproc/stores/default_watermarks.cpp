@@ -17,13 +17,14 @@ bool IsBuiltInWatermark(const WatermarkRecord& record) {
     return false;
 }
 
-// The built-ins, then the stored records that are not built-ins (told by their names), in
-// their order, as many as the list has room for. The number of records in `merged`.
-DWORD MergeBuiltIns(HANDLE printer, WatermarkRecord (&merged)[kSharedWatermarksMax]) {
+// The built-ins, then the stored records that are whole and not built-ins (told by their
+// names), in their order, as many as the list has room for. A damaged record does not cost
+// the others their place. The number of records in `merged`.
+DWORD MergeBuiltIns(ValueStore& store, WatermarkRecord (&merged)[kSharedWatermarksMax]) {
     DWORD count = static_cast<DWORD>(DefaultWatermarks.Count());
     std::copy_n(DefaultWatermarks.rows, count, merged);
     WatermarkRecord* stored = nullptr;
-    DWORD storedCount = ReadSharedWatermarks(printer, &stored);
+    DWORD storedCount = ReadWholeSharedWatermarks(store, &stored);
     for (DWORD i = 0; i < storedCount && count < kSharedWatermarksMax; ++i)
         if (!IsBuiltInWatermark(stored[i]))
             merged[count++] = stored[i];
@@ -52,7 +53,7 @@ BOOL WriteDefaultWatermarks(HANDLE printer) {
     if (ReadCountValue(store, kWatermarkCountName, &stored) && stored >= count)
         return TRUE;
     WatermarkRecord merged[kSharedWatermarksMax];
-    return WriteWatermarkRecords(store, merged, MergeBuiltIns(printer, merged), ListTrim::Keep, 0);
+    return WriteWatermarkRecords(store, merged, MergeBuiltIns(store, merged), ListTrim::Keep, 0);
 }
 
 // The name in the system code page, widened; a name too long for a printer is refused.

@@ -8,8 +8,22 @@ namespace {
 
 constexpr DWORD kRecordSize = sizeof(WatermarkRecord);
 
-// Reads at most `most` records; `exact` refuses records shorter than 220 bytes.
-DWORD ReadWatermarkList(ValueStore& store, DWORD most, bool exact, WatermarkRecord** list) {
+// What a list reader takes as a record value.
+enum class RecordRule {
+    Whole,       // exactly 220 bytes; any other value discards the list
+    UpToWhole,   // up to 220 bytes, the rest zero; a missing or longer one discards the list
+    WholeOrDrop, // exactly 220 bytes; any other value is left out of the list
+};
+
+bool ReadRecord(ValueStore& store, LPCWSTR name, RecordRule rule, WatermarkRecord* record) {
+    DWORD type = 0, size = 0;
+    return store.Read(name, &type, reinterpret_cast<BYTE*>(record), kRecordSize, &size) ==
+               ERROR_SUCCESS &&
+           (rule == RecordRule::UpToWhole || size == kRecordSize);
+}
+
+// Reads at most `most` records; the number of records in the list.
+DWORD ReadWatermarkList(ValueStore& store, DWORD most, RecordRule rule, WatermarkRecord** list) {
     DWORD count = 0;
     if (!list || !ReadCountValue(store, kWatermarkCountName, &count))
         return 0;
@@ -19,18 +33,20 @@ DWORD ReadWatermarkList(ValueStore& store, DWORD most, bool exact, WatermarkReco
     if (!records)
         return 0;
     WCHAR name[kValueNameChars];
+    DWORD kept = 0;
     for (DWORD i = 0; i < count; ++i) {
         NumberedValueName(name, kWatermarkPattern, i + 1);
-        DWORD type = 0, size = 0;
-        if (store.Read(name, &type, reinterpret_cast<BYTE*>(&records[i]), kRecordSize, &size) !=
-                ERROR_SUCCESS ||
-            (exact && size != kRecordSize)) {
+        if (ReadRecord(store, name, rule, &records[kept])) {
+            ++kept;
+        } else if (rule == RecordRule::WholeOrDrop) {
+            records[kept] = {};
+        } else {
             LocalFree(records);
             return 0;
         }
     }
     *list = records;
-    return count;
+    return kept;
 }
 
 bool ValidList(const WatermarkRecord* records, DWORD count, DWORD most) {
@@ -59,11 +75,15 @@ DWORD ReadSharedWatermarks(HANDLE printer, WatermarkRecord** list) {
 }
 
 DWORD ReadSharedWatermarks(ValueStore& store, WatermarkRecord** list) {
-    return ReadWatermarkList(store, kSharedWatermarksMax, true, list);
+    return ReadWatermarkList(store, kSharedWatermarksMax, RecordRule::Whole, list);
+}
+
+DWORD ReadWholeSharedWatermarks(ValueStore& store, WatermarkRecord** list) {
+    return ReadWatermarkList(store, kSharedWatermarksMax, RecordRule::WholeOrDrop, list);
 }
 
 DWORD ReadUserWatermarks(ValueStore& store, WatermarkRecord** list) {
-    return ReadWatermarkList(store, kPersonalWatermarksMax, false, list);
+    return ReadWatermarkList(store, kPersonalWatermarksMax, RecordRule::UpToWhole, list);
 }
 
 DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** list) {

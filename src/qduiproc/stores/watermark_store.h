@@ -22,6 +22,9 @@ DWORD ReadSharedWatermarks(HANDLE printer, WatermarkRecord** list);
 DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** list);
 // The same from the values of any store; *list is left as it was when nothing is read.
 DWORD ReadSharedWatermarks(ValueStore& store, WatermarkRecord** list);
+// The shared list's records that are whole, in their order: a record value that is missing or
+// not 220 bytes is left out instead of discarding the list. The number of records kept.
+DWORD ReadWholeSharedWatermarks(ValueStore& store, WatermarkRecord** list);
 DWORD ReadUserWatermarks(ValueStore& store, WatermarkRecord** list);
 void FreeWatermarkList(WatermarkRecord* list);
 

@@ -82,10 +82,18 @@ std::string PassLine(const std::string& folder, int number, const PassTable& tab
 } // namespace
 
 std::string OwnLoopbackAddress(int slot) {
-    unsigned pid = static_cast<unsigned>(getpid());
+    return LoopbackAddressOf(static_cast<unsigned>(getpid()), slot);
+}
+
+std::string LoopbackAddressOf(unsigned pid, int slot) {
+    // The ids each slot numbers: 1 to 2^22 - 1, so that the four slots fill the 24 bits of
+    // the loopback net but for its first address and its last three.
+    constexpr unsigned kIds = (1u << 22) - 1;
+    if (slot < 0 || slot >= kLoopbackSlots)
+        throw std::out_of_range("no loopback slot " + std::to_string(slot));
+    unsigned host = static_cast<unsigned>(slot) * kIds + (pid - 1) % kIds + 1;
     std::ostringstream text;
-    text << "127." << (1 + 64 * slot + ((pid >> 16) & 63)) << '.' << ((pid >> 8) & 255) << '.'
-         << (pid & 255);
+    text << "127." << (host >> 16) << '.' << ((host >> 8) & 255) << '.' << (host & 255);
     return text.str();
 }
 

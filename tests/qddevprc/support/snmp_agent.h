@@ -10,9 +10,16 @@
 
 namespace qdtest {
 
+// How many loopback addresses a process has: slots 0 to 3.
+inline constexpr int kLoopbackSlots = 4;
+
 // A loopback address that no other running process uses: 127.a.b.c from the process id, with
-// slot choosing one of several addresses of the same process.
+// slot choosing one of the process's addresses. A slot outside 0 to 3 is refused.
 std::string OwnLoopbackAddress(int slot);
+// The address of a process id and slot: a unicast address of the loopback net for every id
+// (from 127.0.0.1 to 127.255.255.252, never its broadcast address), and different for every
+// pair of slot and id from 1 to 2^22 - 1, the largest id the system hands out.
+std::string LoopbackAddressOf(unsigned pid, int slot);
 
 // A subtree that a pass script of the agent serves: each table line is "OID TYPE VALUE" (TYPE
 // as snmpd's pass protocol names it: integer, string, ...), answered to GET requests.

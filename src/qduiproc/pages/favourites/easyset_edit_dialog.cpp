@@ -176,10 +176,7 @@ void MoveSelected(HWND dialog, int step, int button) {
 bool ConfirmDelete(HWND dialog) {
     WCHAR name[kEasySetNameBytes + 1] = {};
     GetDlgItemTextW(dialog, IDC_FAVOURITE_NAME, name, kEasySetNameBytes + 1);
-    WCHAR text[2 * kMessageSlotChars + kEasySetNameBytes + 8] = {};
-    wsprintfW(text, u"%s\n%s : %s", GeneralMessage(kDeleteQuestion),
-              GeneralMessage(kDeleteNameLabel), name);
-    return ShowGeneralMessage(dialog, text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ConfirmNamedDelete(dialog, kDeleteQuestion, kDeleteNameLabel, name, 0);
 }
 
 void DeleteSelected(HWND dialog) {

@@ -80,9 +80,9 @@ void SelectFace(HWND dialog, const WCHAR* face) {
     Message(dialog, IDC_WME_FACE, CB_SETCURSEL, static_cast<WPARAM>(-1));
 }
 
-// The custom row opens the colour chooser; a chosen colour becomes the row's id. False when
-// the chooser was cancelled.
-bool ChooseCustomColour(HWND dialog, const WatermarkEditRecords& records) {
+// The colour chooser, started at the record's colour with the sheet's custom colours; false
+// when it was cancelled, else the colour picked in the chosen form.
+bool ChooseCustomColour(HWND dialog, const WatermarkEditRecords& records, COLORREF* picked) {
     COLORREF custom[kCustomColors];
     std::memcpy(custom, records.work->CustomColors, sizeof custom);
     CHOOSECOLORW chooser{};
@@ -93,12 +93,30 @@ bool ChooseCustomColour(HWND dialog, const WatermarkEditRecords& records) {
     chooser.Flags = CC_RGBINIT;
     BOOL chosen = ChooseColorW(&chooser);
     std::memcpy(records.work->CustomColors, custom, sizeof custom);
-    if (!chosen)
-        return false;
+    *picked = kChosenColour | (chooser.rgbResult & kColourBits);
+    return chosen;
+}
+
+// The colour into the record and the preview.
+void ShowColour(HWND dialog, const WatermarkEditRecords& records, COLORREF colour) {
+    records.Record().Color = colour;
+    SetPreviewColor(records.work->Preview, colour);
+    RepaintEditPreview(dialog);
+}
+
+// The custom row: the colour picked becomes the row's id and the record's colour, in the
+// chosen form even when a preset row has the same colour; a cancelled chooser selects the
+// record's colour again.
+void PickCustomColour(HWND dialog, const WatermarkEditRecords& records) {
+    COLORREF picked = 0;
+    if (!ChooseCustomColour(dialog, records, &picked)) {
+        SelectColorRow(dialog, records.Record().Color);
+        StoreColor(dialog);
+        return;
+    }
     Message(dialog, IDC_WME_COLOR, CB_SETITEMDATA,
-            static_cast<WPARAM>(Selection(dialog, IDC_WME_COLOR)),
-            static_cast<LPARAM>(kChosenColour | (chooser.rgbResult & kColourBits)));
-    return true;
+            static_cast<WPARAM>(Selection(dialog, IDC_WME_COLOR)), static_cast<LPARAM>(picked));
+    ShowColour(dialog, records, picked);
 }
 
 void FontChanged(HWND dialog, const WatermarkEditRecords& records) {
@@ -115,9 +133,10 @@ void FontChanged(HWND dialog, const WatermarkEditRecords& records) {
 void ColorChanged(HWND dialog, const WatermarkEditRecords& records) {
     WatermarkRecord& record = records.Record();
     COLORREF kept = record.Color;
-    if (IsCustomRow(SelectedData(dialog, IDC_WME_COLOR)) && !ChooseCustomColour(dialog, records))
-        SelectColorRow(dialog, record.Color);
-    StoreColor(dialog);
+    if (IsCustomRow(SelectedData(dialog, IDC_WME_COLOR)))
+        PickCustomColour(dialog, records);
+    else
+        StoreColor(dialog);
     CheckWatermarkEdit(dialog, IDC_WME_COLOR, [&] {
         record.Color = kept;
         SelectColorRow(dialog, kept);
@@ -249,10 +268,8 @@ bool StoreColor(HWND dialog) {
     WatermarkEditRecords records = WatermarkEditRecordsOf(dialog);
     if (!records || Selection(dialog, IDC_WME_COLOR) < 0)
         return false;
-    WatermarkRecord& record = records.Record();
-    record.Color = ColourOfRow(SelectedData(dialog, IDC_WME_COLOR), record.Color);
-    SetPreviewColor(records.work->Preview, record.Color);
-    RepaintEditPreview(dialog);
+    ShowColour(dialog, records,
+               ColourOfRow(SelectedData(dialog, IDC_WME_COLOR), records.Record().Color));
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include <common/picture_library_ids.h>
 #include <common/watermark_dialog_ids.h>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr DWORD kDialogHelp = 11900;

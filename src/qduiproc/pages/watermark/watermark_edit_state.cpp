@@ -25,14 +25,14 @@ HWND& WatermarkEditTooltip() {
     return Tooltip;
 }
 
-bool CheckWatermarkEdit(HWND dialog, int control, const std::function<void()>& restore) {
+bool WatermarkEditAccepted(HWND dialog, int control) {
     uint32_t answer =
         OnConstrainedControlChange(0, dialog, Tooltip, static_cast<uint32_t>(control));
-    bool refused = answer == kConstraintDeclined || answer == kConstraintConflict;
-    if (refused)
-        restore();
+    return answer != kConstraintDeclined && answer != kConstraintConflict;
+}
+
+void ShowWatermarkEditHints(HWND dialog) {
     ShowHintText(dialog, StoredPageContext(dialog), kWatermarkEditDialog);
-    return !refused;
 }
 
 void ShowEditedWatermark(HWND dialog, const WatermarkEditRecords& records) {

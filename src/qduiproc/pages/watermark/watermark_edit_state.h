@@ -6,8 +6,6 @@
 
 #include <common/doc_settings.h>
 
-#include <functional>
-
 // The dialog's id for hints and constraint passes.
 inline constexpr int kWatermarkEditDialog = 113;
 
@@ -30,9 +28,20 @@ void SetWatermarkKind(const WatermarkEditRecords& records, uint32_t kind);
 // The dialog's tooltip window, one for the dialog procedure.
 HWND& WatermarkEditTooltip();
 
+// Whether the constraint check of a change of the control lets it stand.
+bool WatermarkEditAccepted(HWND dialog, int control);
+// The dialog's status line.
+void ShowWatermarkEditHints(HWND dialog);
+
 // The constraint check of a change of the control: when it is refused, `restore` puts the
 // old value back; then the status line. False when refused.
-bool CheckWatermarkEdit(HWND dialog, int control, const std::function<void()>& restore);
+template <typename Restore> bool CheckWatermarkEdit(HWND dialog, int control, Restore restore) {
+    bool accepted = WatermarkEditAccepted(dialog, control);
+    if (!accepted)
+        restore();
+    ShowWatermarkEditHints(dialog);
+    return accepted;
+}
 // The preview takes the record's whole watermark and is repainted.
 void ShowEditedWatermark(HWND dialog, const WatermarkEditRecords& records);
 // Repaints the preview after a setter changed one of its fields.

@@ -1,12 +1,12 @@
 #include "watermark_edit_texts.h"
 
-#include "constraints/message_collection.h"
+#include "pages/general_messages.h"
 #include "preview/watermark/watermark_preview.h"
 #include "settings/fixed_table.h"
 
 #include <common/watermark_dialog_ids.h>
 
-#include <string>
+#include <initializer_list>
 
 namespace {
 
@@ -31,28 +31,30 @@ bool JapaneseFace(const WatermarkRecord& record) {
 
 // The control's text without its double-byte characters, which are counted.
 struct Stripped {
-    std::string kept;
+    char kept[kCodePageBytes] = {};
     int doubleBytes = 0;
 };
 
+// The bytes (at most kCodePageBytes - 1 of them) without their double-byte characters.
 Stripped StripDoubleBytes(const char* bytes) {
     Stripped result;
+    int length = 0;
     for (const char* at = bytes; *at; ++at) {
         if (IsDBCSLeadByte(static_cast<BYTE>(*at))) {
             ++result.doubleBytes;
             if (!at[1])
                 break;
             ++at;
-        } else {
-            result.kept += *at;
+        } else if (length < kCodePageBytes - 1) {
+            result.kept[length++] = *at;
         }
     }
     return result;
 }
 
-void SetTextFromCodePage(HWND control, const std::string& bytes) {
+void SetTextFromCodePage(HWND control, const char* bytes) {
     WCHAR text[kCodePageBytes] = {};
-    MultiByteToWideChar(CP_ACP, 0, bytes.c_str(), -1, text, kCodePageBytes);
+    MultiByteToWideChar(CP_ACP, 0, bytes, -1, text, kCodePageBytes);
     SetWindowTextW(control, text);
 }
 
@@ -96,11 +98,6 @@ bool NameTaken(const WatermarkEditRecords& records, const WCHAR* name) {
     return false;
 }
 
-std::u16string Message(int number) {
-    const WCHAR* text = MessageText(kGeneralMessages, number);
-    return text ? text : u"";
-}
-
 } // namespace
 
 void SetDoubleByteMode(size_t faces) {
@@ -138,9 +135,9 @@ int StoreWatermarkName(HWND dialog) {
 }
 
 void WarnWatermarkEdit(HWND dialog, const WCHAR* text) {
-    MessageBoxW(dialog, text, Message(0).c_str(), MB_ICONWARNING);
+    ShowGeneralMessage(dialog, text, MB_ICONWARNING);
 }
 
 void WarnWatermarkEdit(HWND dialog, int message) {
-    WarnWatermarkEdit(dialog, Message(message).c_str());
+    WarnWatermarkEdit(dialog, GeneralMessage(message));
 }

@@ -4,7 +4,7 @@
 #include "watermark_list_box.h"
 #include "watermark_page_steps.h"
 
-#include "constraints/message_collection.h"
+#include "pages/general_messages.h"
 #include "pages/status_line.h"
 #include "settings/watermark_tables.h"
 
@@ -13,26 +13,16 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <string>
 
 namespace {
 
-constexpr int kCaptionMessage = 0;
 constexpr int kDeleteQuestion = 1;
 constexpr int kWatermarkNameLabel = 19;
-
-std::u16string Message(int number) {
-    const WCHAR* text = MessageText(kGeneralMessages, number);
-    return text ? text : u"";
-}
 
 bool ConfirmDelete(HWND page, const WatermarkRecord& record) {
     WCHAR name[kNameChars] = {};
     lstrcpynW(name, record.Name, kNameChars);
-    std::u16string question =
-        Message(kDeleteQuestion) + u"\n" + Message(kWatermarkNameLabel) + u" : " + name;
-    return MessageBoxW(page, question.c_str(), Message(kCaptionMessage).c_str(),
-                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    return ConfirmNamedDelete(page, kDeleteQuestion, kWatermarkNameLabel, name, MB_DEFBUTTON2);
 }
 
 // After a change that touched the settings: the constraint pass, the status line and the

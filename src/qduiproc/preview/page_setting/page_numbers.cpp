@@ -30,26 +30,26 @@ RECT Part(const RECT& r, int column, int columns, int row, int rows) {
 
 // The two halves of 2-up: side by side on a turned sheet (styles 0 and 1), one above the
 // other on an upright one (styles 2 and 3).
-std::vector<NumberedCell> TwoUpCells(const RECT& r, uint8_t style, bool turned) {
+NumberedCells TwoUpCells(const RECT& r, uint8_t style, bool turned) {
     uint8_t forward = turned ? 0 : 2;
     if (style != forward && style != forward + 1)
         return {};
     bool reversed = style == forward + 1;
     RECT first = turned ? Part(r, 0, 2, 0, 1) : Part(r, 0, 1, 0, 2);
     RECT second = turned ? Part(r, 1, 2, 0, 1) : Part(r, 0, 1, 1, 2);
-    return {{first, reversed ? 2 : 1}, {second, reversed ? 1 : 2}};
+    return {{{first, reversed ? 2 : 1}, {second, reversed ? 1 : 2}}, 2};
 }
 
 // The corner cells of a grid, numbered top-left, top-right, bottom-left, bottom-right.
-std::vector<NumberedCell> CornerCells(const RECT& r, int columns, int rows,
-                                      const int (&numbers)[4]) {
-    return {{Part(r, 0, columns, 0, rows), numbers[0]},
-            {Part(r, columns - 1, columns, 0, rows), numbers[1]},
-            {Part(r, 0, columns, rows - 1, rows), numbers[2]},
-            {Part(r, columns - 1, columns, rows - 1, rows), numbers[3]}};
+NumberedCells CornerCells(const RECT& r, int columns, int rows, const int (&numbers)[4]) {
+    return {{{Part(r, 0, columns, 0, rows), numbers[0]},
+             {Part(r, columns - 1, columns, 0, rows), numbers[1]},
+             {Part(r, 0, columns, rows - 1, rows), numbers[2]},
+             {Part(r, columns - 1, columns, rows - 1, rows), numbers[3]}},
+            4};
 }
 
-std::vector<NumberedCell> SquareCells(const RECT& r, uint8_t style, int n) {
+NumberedCells SquareCells(const RECT& r, uint8_t style, int n) {
     int all = n * n;
     const int orders[4][4] = {{1, n, all - n + 1, all},
                               {1, all - n + 1, n, all},
@@ -58,7 +58,7 @@ std::vector<NumberedCell> SquareCells(const RECT& r, uint8_t style, int n) {
     return CornerCells(r, n, n, orders[style - kFirstCornerStyle]);
 }
 
-std::vector<NumberedCell> SixUpCells(const RECT& r, uint8_t style, bool turned) {
+NumberedCells SixUpCells(const RECT& r, uint8_t style, bool turned) {
     constexpr int kTurned[4][4] = {{1, 3, 4, 6}, {1, 5, 2, 6}, {3, 1, 6, 4}, {5, 1, 6, 2}};
     constexpr int kUpright[4][4] = {{1, 2, 5, 6}, {1, 4, 3, 6}, {2, 1, 6, 5}, {4, 1, 6, 3}};
     int order = style - kFirstCornerStyle;
@@ -67,31 +67,31 @@ std::vector<NumberedCell> SixUpCells(const RECT& r, uint8_t style, bool turned) 
 
 } // namespace
 
-std::vector<NumberedCell> PageNumberCells(const RECT& cells, const DocSettings& settings,
-                                          bool turned) {
+NumberedCells PageNumberCells(const RECT& cells, const DocSettings& settings, bool turned) {
     uint8_t style = settings.NupStyle;
     bool cornerStyle = style >= kFirstCornerStyle && style <= kLastCornerStyle;
     switch (settings.Nup) {
     case kNup1:
     case kNupBooklet:
-        return {{cells, 1}};
+        return {{{cells, 1}}, 1};
     case kNup2:
         return TwoUpCells(cells, style, turned);
     case kNup4:
-        return cornerStyle ? SquareCells(cells, style, 2) : std::vector<NumberedCell>{};
+        return cornerStyle ? SquareCells(cells, style, 2) : NumberedCells{};
     case kNup6:
-        return cornerStyle ? SixUpCells(cells, style, turned) : std::vector<NumberedCell>{};
+        return cornerStyle ? SixUpCells(cells, style, turned) : NumberedCells{};
     case kNup9:
-        return cornerStyle ? SquareCells(cells, style, 3) : std::vector<NumberedCell>{};
+        return cornerStyle ? SquareCells(cells, style, 3) : NumberedCells{};
     case kNup16:
-        return cornerStyle ? SquareCells(cells, style, 4) : std::vector<NumberedCell>{};
+        return cornerStyle ? SquareCells(cells, style, 4) : NumberedCells{};
     default:
         return {};
     }
 }
 
-void DrawPageNumbers(HDC dc, const std::vector<NumberedCell>& cells) {
-    for (const NumberedCell& numbered : cells) {
+void DrawPageNumbers(HDC dc, const NumberedCells& cells) {
+    for (int i = 0; i < cells.count; ++i) {
+        const NumberedCell& numbered = cells.cells[i];
         int id = NumberImage(numbered.number);
         if (!id)
             continue;

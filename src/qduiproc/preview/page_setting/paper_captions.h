@@ -4,16 +4,17 @@
 #pragma once
 
 #include "pages/page_context.h"
-
-#include <string>
+#include "settings/fixed_table.h"
 
 // The captions in white over the preview area, in the font.
 void DrawPaperCaptions(HDC dc, const RECT& area, const PageContext* context, HFONT font);
 // The name of the record's server form (from the printer's paper list) or custom paper
 // (from the printer's "CustomPaperData") whose size the record holds; kept for the Basics
 // page as well. Empty when none matches.
-std::u16string LookupCustomPaperName(const PageContext* context, const DocSettings& settings);
-// The text's first characters that fit in `available` pixels with "..." after them; "..."
-// alone when none fit.
-std::u16string FitTextWithEllipsis(HDC dc, const std::u16string& text, int textWidth,
-                                   int available);
+void LookupCustomPaperName(const PageContext* context, const DocSettings& settings,
+                           WCHAR (&name)[kNameChars]);
+// Into `fitted` (fittedChars characters with the terminator, at least 4): the text's first
+// characters that fit in `available` pixels with "..." after them, as many as the buffer
+// holds; "..." alone when none fit.
+void FitTextWithEllipsis(HDC dc, const WCHAR* text, int textWidth, int available, WCHAR* fitted,
+                         int fittedChars);

@@ -7,8 +7,6 @@
 
 #include <common/doc_settings.h>
 
-#include <vector>
-
 inline constexpr uint8_t kNup1 = 0, kNup4 = 2, kNup9 = 4, kNup16 = 5;
 
 // Where the sheet went: the printable page inside it, the whole sheet, and whether it lies
@@ -41,12 +39,16 @@ struct NumberedCell {
     RECT cell;
     int number;
 };
+// At most four cells carry a page number: the corners of a grid.
+struct NumberedCells {
+    NumberedCell cells[4];
+    int count;
+};
 // The cells that carry page numbers in the cell area, for the layout and N-up order.
-std::vector<NumberedCell> PageNumberCells(const RECT& cells, const DocSettings& settings,
-                                          bool turned);
+NumberedCells PageNumberCells(const RECT& cells, const DocSettings& settings, bool turned);
 // Each number's picture centred across its cell, its bottom 1 pixel above the cell's;
 // numbers without a picture are skipped.
-void DrawPageNumbers(HDC dc, const std::vector<NumberedCell>& cells);
+void DrawPageNumbers(HDC dc, const NumberedCells& cells);
 
 void DrawBindingMark(HDC dc, const RECT& page, const DocSettings& settings);
 void DrawPunchMark(HDC dc, const RECT& page, const DocSettings& settings);

@@ -2,6 +2,8 @@
 
 #include "preview/picture_bitmaps.h"
 
+#include <iterator>
+
 namespace {
 
 // The binding corner codes.

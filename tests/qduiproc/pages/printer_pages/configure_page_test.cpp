@@ -191,6 +191,8 @@ TEST_F(ConfigurePageTest, RefreshTakesPunchHolesOnlyFromTheirBits) {
              Case{"two and four holes", 0x50, 5},
              Case{"bits beside a count", 0x13, 1},
              Case{"a plain count", 4, 2},
+             Case{"an error value", -1, 2},
+             Case{"another error value", -2, 2},
              Case{"no punch-hole object", std::nullopt, 2},
          }) {
         SCOPED_TRACE(c.what);

@@ -316,6 +316,21 @@ TEST_F(WatermarkEditTest, TheCustomColourComesFromTheChooser) {
     EXPECT_EQ(uint32_t{host.settings.WatermarkRecord.Color}, 0xFF000000u | RGB(9, 8, 7));
 }
 
+TEST_F(WatermarkEditTest, TheChoosersPickIsCustomAlsoAtThePresetsColour) {
+    Open();
+    Run(IDC_WM_ADD, [](HWND d) {
+        HWND colours = GetDlgItem(d, IDC_WME_COLOR);
+        auto custom = static_cast<int>(SendMessageW(colours, CB_GETCOUNT, 0, 0)) - 1;
+        EXPECT_EQ(SendMessageW(colours, CB_GETCURSEL, 0, 0), 0) << "red, the preset";
+        qd::AnswerColorChooser(RGB(255, 0, 0));
+        qd::ChooseItem(colours, custom);
+        Type(d, IDC_WME_NAME, u"N");
+        Type(d, IDC_WME_TEXT, u"T");
+        Ok(d);
+    });
+    EXPECT_EQ(uint32_t{host.settings.WatermarkRecord.Color}, 0xFF000000u | RGB(255, 0, 0));
+}
+
 // A stored colour that no preset row has, in the preset form (from a capability file or a
 // stored list) or in the chosen form.
 class StoredColourTest : public WatermarkEditTest, public testing::WithParamInterface<COLORREF> {};

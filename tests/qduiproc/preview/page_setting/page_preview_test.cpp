@@ -371,19 +371,28 @@ TEST_F(PagePreviewTest, ACaptionTooWideForThePanelEndsInAnEllipsis) {
     EXPECT_EQ(first.substr(0, 6), u"A very");
 }
 
+// The text FitTextWithEllipsis makes of a text, in a buffer of `room` characters.
+std::u16string Fitted(HDC dc, const std::u16string& text, int textWidth, int available,
+                      int room = 64) {
+    std::vector<WCHAR> buffer(room, u'#');
+    FitTextWithEllipsis(dc, text.c_str(), textWidth, available, buffer.data(), room);
+    return buffer.data();
+}
+
 TEST_F(PagePreviewTest, FittingKeepsWhatFitsOrOnlyTheEllipsis) {
     HDC dc = surface;
     std::u16string text = u"Letter Extra Transverse";
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    std::u16string fitted = FitTextWithEllipsis(dc, text, size.cx, size.cx / 2);
+    std::u16string fitted = Fitted(dc, text, size.cx, size.cx / 2);
     SIZE fittedSize{};
     GetTextExtentPoint32W(dc, fitted.c_str(), int(fitted.size()), &fittedSize);
     EXPECT_LE(fittedSize.cx, size.cx / 2);
     EXPECT_EQ(fitted.substr(fitted.size() - 3), u"...");
     EXPECT_EQ(text.substr(0, fitted.size() - 3), fitted.substr(0, fitted.size() - 3));
-    EXPECT_EQ(FitTextWithEllipsis(dc, text, size.cx, 2), u"...");
-    EXPECT_EQ(FitTextWithEllipsis(dc, u"", 0, 100), u"...") << "no division by zero";
+    EXPECT_EQ(Fitted(dc, text, size.cx, 2), u"...");
+    EXPECT_EQ(Fitted(dc, u"", 0, 100), u"...") << "no division by zero";
+    EXPECT_EQ(Fitted(dc, text, size.cx, size.cx - 1, 8), u"Lett...") << "as the buffer holds";
 }
 
 TEST_F(PagePreviewTest, ThePanelGetsOneCopyAndEveryBitmapAndDcIsFreed) {
