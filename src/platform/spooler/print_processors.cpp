@@ -28,8 +28,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kFormat = 1;
-
 constexpr const char16_t* kWinprintDatatypes[] = {
     u"RAW",          u"RAW [FF appended]", u"RAW [FF auto]", u"NT EMF 1.003",
     u"NT EMF 1.006", u"NT EMF 1.007",      u"NT EMF 1.008",  u"TEXT",
