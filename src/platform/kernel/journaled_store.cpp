@@ -81,7 +81,7 @@ uint64_t ValueHash(const NamedValue* value) {
     if (!value)
         return 0;
     std::string_view data(reinterpret_cast<const char*>(value->data.data()), value->data.size());
-    return (machine::TextHash(data) ^ value->type * 0x9E3779B97F4A7C15ull) | 1;
+    return (std::hash<std::string_view>()(data) ^ value->type * 0x9E3779B97F4A7C15ull) | 1;
 }
 
 JournaledStore::JournaledStore(std::string snapshotPath, StoreContent& content)

@@ -105,21 +105,24 @@ void JournalReader::CloseJournal() {
     if (journalFd_ >= 0)
         close(journalFd_);
     journalFd_ = -1;
+    journalWritable_ = false;
 }
 
 // Opens the journal for reading, and for writing where the folder may be written.
 bool JournalReader::OpenJournal() {
     CloseJournal();
     journalFd_ = open(journalPath_.c_str(), O_RDWR | O_CLOEXEC);
+    journalWritable_ = journalFd_ >= 0;
     if (journalFd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         journalFd_ = open(journalPath_.c_str(), O_RDONLY | O_CLOEXEC);
     return journalFd_ >= 0;
 }
 
 int JournalReader::JournalForWriting() {
-    if (journalFd_ < 0 || (fcntl(journalFd_, F_GETFL) & O_ACCMODE) != O_RDWR) {
+    if (!journalWritable_) {
         CloseJournal();
         journalFd_ = open(journalPath_.c_str(), O_RDWR | O_CLOEXEC);
+        journalWritable_ = journalFd_ >= 0;
     }
     return journalFd_;
 }
@@ -145,7 +148,12 @@ bool JournalReader::JournalHeld(FileMark& journal) const {
 
 DWORD JournalReader::Refresh(bool thorough) {
     FileMark snapshot = position_.snapshot, journal;
-    if (!thorough && !damage_.refused && JournalHeld(journal)) {
+    bool held = !damage_.refused && JournalHeld(journal);
+    // A writer looks at the snapshot by its name too: it must not follow a journal that
+    // names a snapshot no longer there (a compaction that stopped before its new journal).
+    if (held && thorough && !LookAt(snapshotPath_, snapshot))
+        return Refuse(snapshotPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
+    if (held && snapshot == position_.snapshot) {
         if (journal == position_.journal)
             return ERROR_SUCCESS;
         if (!damage_.error && position_.end)

@@ -50,9 +50,10 @@ public:
     // the journal's new lines when only they were added, else the whole store. A reader
     // checks the journal it holds open, which every change of the store's own writes, cuts
     // back to its intact end, or unlinks (a new journal is put in place by rename); a writer
-    // (`thorough`) looks at both files by their names, as it must not follow a journal that names a
-    // snapshot no longer there. ERROR_SUCCESS, also when the journal was read only up to a damaged
-    // line (damage() says so), or the error of a store that is refused (its content is then empty).
+    // (`thorough`) looks at the snapshot by its name as well, as it must not follow a journal
+    // that names a snapshot no longer there. ERROR_SUCCESS, also when the journal was read
+    // only up to a damaged line (damage() says so), or the error of a store that is refused
+    // (its content is then empty).
     DWORD Refresh(bool thorough = true);
     // Makes the next Refresh read the files whole.
     void Forget() { read_ = false; }
@@ -92,6 +93,7 @@ private:
     JournalPosition position_;
     StoreDamage damage_;
     int journalFd_ = -1; // the journal as last read, open
+    bool journalWritable_ = false;
     bool read_ = false;
     bool present_ = false;
 };
