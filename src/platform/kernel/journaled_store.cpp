@@ -33,15 +33,6 @@ using machine::JournalReader;
 // one that holds a printer's 30 favourites.
 constexpr uint64_t kLeastCompactedJournal = 256 * 1024;
 
-// Keeps the disk space of [at, at + size) for the file without changing its size; false
-// with errno set when the disk has no room. File systems that keep no space ahead give
-// nothing and refuse nothing.
-bool KeepSpace(int fd, uint64_t at, uint64_t size) {
-    if (fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at), static_cast<off_t>(size)) == 0)
-        return true;
-    return errno != ENOSPC && errno != EDQUOT;
-}
-
 // Makes sure the journal (written from its start, without holes) has the disk space up to
 // `end` kept; when it must take more, it takes a reserve's worth beyond, so that it asks the
 // file system again only every so many writes. False with errno set when the disk has no
@@ -49,7 +40,7 @@ bool KeepSpace(int fd, uint64_t at, uint64_t size) {
 bool KeepSpaceUpTo(int fd, const struct stat& info, uint64_t end) {
     if (static_cast<uint64_t>(info.st_blocks) * 512 >= end)
         return true;
-    return KeepSpace(fd, 0, end + kJournalReserve) || KeepSpace(fd, 0, end);
+    return kernel::KeepSpace(fd, end + kJournalReserve) || kernel::KeepSpace(fd, end);
 }
 
 // A name beside the journal that no file has: "NAME.journal.damaged", else with "-2"...
@@ -99,10 +90,6 @@ const StoreDamage& JournaledStore::damage() const {
     return reader_->damage();
 }
 
-const std::string& JournaledStore::snapshotPath() const {
-    return reader_->snapshotPath();
-}
-
 DWORD JournaledStore::Read() {
     {
         StoreLockHold hold(*lock_, false);
@@ -148,7 +135,7 @@ DWORD JournaledStore::SetAside() {
     std::string damage = reader_->damage().text;
     std::string lines, kept = FreeDamagedName(reader_->journalPath());
     std::string snapshot = content_.Snapshot();
-    if (ReadStateFile(reader_->journalPath(), lines) != ERROR_SUCCESS ||
+    if (ReadStateFile(reader_->journalPath(), lines, kMostStateFileBytes) != ERROR_SUCCESS ||
         kernel::WriteFileAtomically(kept, lines, true) != ERROR_SUCCESS ||
         kernel::WriteFileAtomically(reader_->snapshotPath(), snapshot, true) != ERROR_SUCCESS ||
         unlink(reader_->journalPath().c_str()) != 0) {
@@ -200,22 +187,9 @@ DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& pl
 // Writes a new journal beside the store's that holds only this header, with the reserve
 // kept: ERROR_SUCCESS with its temporary path, or the error.
 DWORD JournaledStore::WriteNewJournal(const std::string& header, std::string& temporary) {
-    const std::string& path = reader_->journalPath();
-    std::error_code error;
-    std::filesystem::create_directories(kernel::FolderOf(path), error);
-    temporary = path + ".XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
     std::string line = JournalLine(header);
-    bool ok = fchmod(fd, 0644) == 0 && KeepSpace(fd, 0, line.size() + kJournalReserve) &&
-              kernel::WriteAllAt(fd, line, 0);
-    int saved = errno;
-    close(fd);
-    if (ok)
-        return ERROR_SUCCESS;
-    unlink(temporary.c_str());
-    return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+    return kernel::WriteBeside(reader_->journalPath(), line, false, line.size() + kJournalReserve,
+                               temporary);
 }
 
 // Puts a journal written by WriteNewJournal in place by renaming it over the store's, so
@@ -264,7 +238,7 @@ DWORD JournaledStore::Append(const std::string& line, bool restores) {
     [[maybe_unused]] int cut = ok ? 0 : ftruncate(fd, end);
     if (!ok)
         return kernel::ErrorFromErrno(saved, ERROR_WRITE_FAULT);
-    reader_->Wrote(line.size(), 1);
+    reader_->Wrote(line.size());
     unflushed_ = true;
     return ERROR_SUCCESS;
 }

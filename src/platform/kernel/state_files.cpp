@@ -58,27 +58,44 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
-DWORD WriteFileAtomically(const std::string& path, std::string_view bytes, bool flush) {
-    std::filesystem::path target(path);
+bool KeepSpace(int fd, uint64_t size) {
+    if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return true;
+    return errno != ENOSPC && errno != EDQUOT;
+}
+
+DWORD WriteBeside(const std::string& path, std::string_view bytes, bool flush, uint64_t kept,
+                  std::string& temporary) {
     std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     if (error)
         return ErrorFromErrno(error.value(), ERROR_WRITE_FAULT);
-    std::string temporary = path + ".XXXXXX";
+    temporary = path + ".XXXXXX";
     int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return ErrorFromErrno(errno, ERROR_WRITE_FAULT);
-    bool ok = WriteAllAt(fd, bytes, 0) && fchmod(fd, 0644) == 0 && (!flush || fsync(fd) == 0);
+    bool ok = (kept <= bytes.size() || KeepSpace(fd, kept)) && WriteAllAt(fd, bytes, 0) &&
+              fchmod(fd, 0644) == 0 && (!flush || fsync(fd) == 0);
     int saved = errno;
     ok = close(fd) == 0 && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        if (flush)
-            SyncFolder(FolderOf(path));
+    if (ok)
         return ERROR_SUCCESS;
-    }
-    saved = ok ? errno : saved;
     unlink(temporary.c_str());
     return ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+}
+
+DWORD WriteFileAtomically(const std::string& path, std::string_view bytes, bool flush) {
+    std::string temporary;
+    if (DWORD written = WriteBeside(path, bytes, flush, 0, temporary))
+        return written;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        int saved = errno;
+        unlink(temporary.c_str());
+        return ErrorFromErrno(saved, ERROR_WRITE_FAULT);
+    }
+    if (flush)
+        SyncFolder(FolderOf(path));
+    return ERROR_SUCCESS;
 }
 
 } // namespace kernel

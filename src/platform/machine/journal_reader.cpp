@@ -17,10 +17,6 @@
 namespace qd::machine {
 namespace {
 
-// The largest snapshot or journal file read: values of kMostStoreBytes take twice as many
-// hexadecimal digits, and the journal may hold a snapshot's worth of changes besides.
-constexpr uint64_t kMostFileBytes = 4 * kMostStoreBytes;
-
 std::string SystemText(int error) {
     std::string text = std::strerror(error);
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && (text.size() < 2 || text[1] > 'Z'))
@@ -189,10 +185,10 @@ void JournalReader::Started(const std::string& snapshot) {
     read_ = true;
 }
 
-void JournalReader::Wrote(uint64_t bytes, uint64_t lines) {
+void JournalReader::Wrote(uint64_t bytes) {
     struct stat info;
     position_.end += bytes;
-    position_.lines += lines;
+    ++position_.lines;
     if (fstat(journalFd_, &info) == 0)
         MarkOf(info, position_.journal);
 }
@@ -213,9 +209,8 @@ DWORD JournalReader::ReadWhole(const FileMark& snapshot, const FileMark& journal
             continue;
         if (!mark->regular)
             return Refuse(*path, "is not a file", ERROR_FILE_CORRUPT);
-        if (mark->size > kMostFileBytes)
-            return Refuse(*path, "is larger than " + std::to_string(kMostFileBytes >> 20) + " MiB",
-                          ERROR_FILE_TOO_LARGE);
+        if (mark->size > kMostStateFileBytes)
+            return RefuseTooLarge(*path);
         bool read = path == &journalPath_
                         ? OpenJournal() && ReadRange(journalFd_, 0, mark->size, *bytes)
                         : ReadFile(*path, mark->size, *bytes);
@@ -255,6 +250,8 @@ DWORD JournalReader::ReadFollowingSnapshot(const std::string* snapshot, std::str
 }
 
 DWORD JournalReader::CatchUp(const FileMark& journal) {
+    if (journal.size > kMostStateFileBytes)
+        return RefuseTooLarge(journalPath_);
     std::string lines;
     if (!ReadRange(journalFd_, position_.end, journal.size - position_.end, lines))
         return Refuse(journalPath_, "cannot be read: " + SystemText(errno), ReadError(errno));
@@ -294,6 +291,11 @@ DWORD JournalReader::Refuse(const std::string& file, const std::string& what, DW
     present_ = false;
     damage_ = {error, true, file + ": " + what};
     return error;
+}
+
+DWORD JournalReader::RefuseTooLarge(const std::string& file) {
+    return Refuse(file, "is larger than " + std::to_string(kMostStateFileBytes >> 20) + " MiB",
+                  ERROR_FILE_TOO_LARGE);
 }
 
 void JournalReader::Damaged(uint64_t line, const std::string& what) {

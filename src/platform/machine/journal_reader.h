@@ -74,8 +74,8 @@ public:
     int JournalForWriting();
     // The writer has put a new journal in place that holds only the header.
     void JournalStarted(uint64_t headerBytes);
-    // The writer added these bytes (of so many lines) to the journal's intact part.
-    void Wrote(uint64_t bytes, uint64_t lines);
+    // The writer added a line of these bytes to the journal's intact part.
+    void Wrote(uint64_t bytes);
 
 private:
     bool OpenJournal();
@@ -86,6 +86,7 @@ private:
     DWORD CatchUp(const FileMark& journal);
     DWORD ApplyLines(std::string_view lines, size_t at, uint64_t base);
     DWORD Refuse(const std::string& file, const std::string& what, DWORD error);
+    DWORD RefuseTooLarge(const std::string& file);
     void Damaged(uint64_t line, const std::string& what);
 
     std::string snapshotPath_, journalPath_;

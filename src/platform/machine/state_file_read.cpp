@@ -8,16 +8,21 @@
 
 namespace qd {
 
-DWORD ReadStateFile(const std::string& path, std::string& bytes) {
+DWORD ReadStateFile(const std::string& path, std::string& bytes, uint64_t most) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT;
     std::string content;
     char chunk[65536];
     ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
+    while ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)) {
         content.append(chunk, n > 0 ? static_cast<size_t>(n) : 0);
+        if (content.size() > most)
+            break;
+    }
     close(fd);
+    if (content.size() > most)
+        return ERROR_FILE_TOO_LARGE;
     if (n < 0)
         return ERROR_READ_FAULT;
     bytes = std::move(content);

@@ -32,10 +32,13 @@ std::string IdFile() {
     return SpoolFolderFile(u"LastJobId.txt");
 }
 
-// The id the file records; 0 when there is no file or it holds no id.
+// The id the file records; 0 when there is no file or it holds no id (a file longer than
+// the longest id is not read).
 DWORD RecordedId() {
+    constexpr uint64_t kLongestIdLine = 16;
     std::string text;
-    if (ReadStateFile(IdFile(), text) != ERROR_SUCCESS || text.size() < 2 || text.back() != '\n')
+    if (ReadStateFile(IdFile(), text, kLongestIdLine) != ERROR_SUCCESS || text.size() < 2 ||
+        text.back() != '\n')
         return 0;
     const char* end = text.data() + text.size() - 1;
     DWORD id = 0;

@@ -60,11 +60,12 @@ DWORD SharedListFile::Refresh() {
         return ERROR_SUCCESS;
     if (!mark.regular)
         return Refuse("is not a file", ERROR_BADDB);
-    if (mark.size > kMostListBytes)
+    std::string text, wrong;
+    DWORD read = ReadStateFile(path_, text, kMostListBytes);
+    if (read == ERROR_FILE_TOO_LARGE)
         return Refuse("is larger than " + std::to_string(kMostListBytes >> 20) + " MiB",
                       ERROR_BADDB);
-    std::string text, wrong;
-    if (ReadStateFile(path_, text) != ERROR_SUCCESS)
+    if (read != ERROR_SUCCESS)
         return Refuse(std::string("cannot be read: ") + std::strerror(errno), ERROR_BADDB);
     nlohmann::json json = machine::ParseSnapshotText(text, wrong);
     if (json.is_discarded())

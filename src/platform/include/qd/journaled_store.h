@@ -72,7 +72,6 @@ public:
 
     bool present() const;
     const StoreDamage& damage() const;
-    const std::string& snapshotPath() const;
 
 private:
     DWORD Prepare();

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,9 +28,10 @@ DWORD ReplaceStateFileUnflushed(const std::string& path, std::string_view bytes)
 // Removes a state file; one persisted write like ReplaceStateFile. ERROR_SUCCESS (also when
 // there was none) or the error.
 DWORD RemoveStateFile(const std::string& path);
-// Reads a whole state file: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND when there is none, or
-// ERROR_READ_FAULT.
-DWORD ReadStateFile(const std::string& path, std::string& bytes);
+// Reads a whole state file: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND when there is none,
+// ERROR_FILE_TOO_LARGE (and nothing read past the bound) when it holds more than `most`
+// bytes, or ERROR_READ_FAULT.
+DWORD ReadStateFile(const std::string& path, std::string& bytes, uint64_t most = UINT64_MAX);
 // A file name standing for a name that Windows compares without regard to case: every
 // spelling of the name gives the same file name, different names different ones.
 std::string StateFileName(std::u16string_view name);

@@ -42,6 +42,9 @@ namespace qd {
 // The most bytes of values a store may hold; a store that would hold more is refused, so a
 // reader's memory stays within a small factor of what the values hold.
 inline constexpr uint64_t kMostStoreBytes = uint64_t{64} << 20;
+// The largest snapshot or journal file read: values of kMostStoreBytes take twice as many
+// hexadecimal digits, and the journal may hold a snapshot's worth of changes besides.
+inline constexpr uint64_t kMostStateFileBytes = 4 * kMostStoreBytes;
 // What is wrong with a store that would hold more.
 inline std::string TooManyValuesText() {
     return "holds more than " + std::to_string(kMostStoreBytes >> 20) + " MiB of values";
