@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main job on a fresh state folder: builds the host with the plug-ins and their data files
-# (not the tests), installs a sample T610P printer under out/state, prints a sample job through
-# the plug-ins (2 pages on each sheet, both sides, the TOP SECRET watermark, a secured job)
-# into out/sample.prn and renders it with Ghostscript into out/sample.pdf and out/sample-N.png.
+# (not the tests), installs a sample T610P printer with a finisher and a hard disk under
+# out/state, prints a sample job through the plug-ins (2 pages on each sheet, both sides, the
+# TOP SECRET watermark, printed and held in box 12 of the hard disk) into out/sample.prn and
+# renders it with Ghostscript into out/sample.pdf and out/sample-N.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -13,9 +14,9 @@ rm -rf out/state
 mkdir -p out
 qdhost=(build/bin/qdhost --root out/state)
 echo
-"${qdhost[@]}" install T610 --model T610P --option Finisher=WX308
+"${qdhost[@]}" install T610 --model T610P --option Finisher=WX308 --option HardDisk=True
 "${qdhost[@]}" print T610 --pages 6 --nup 2 --duplex long --watermark "TOP SECRET" \
-    --retention secured --job-id 4711 --password 1234 -o out/sample.prn
+    --retention hold --box 12 -o out/sample.prn
 "${qdhost[@]}" render out/sample.prn -o out/sample.pdf
 "${qdhost[@]}" render out/sample.prn -o out/sample-%d.png > /dev/null
 echo

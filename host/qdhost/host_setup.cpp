@@ -12,7 +12,8 @@ namespace qdhost {
 
 OptionSyntax RootOption() {
     return {"--root", "", "DIR",
-            "state folder of the machine (default: $QD_ROOT, else ~/.local/state/qd)"};
+            "state folder of the machine (default: $QD_ROOT, else $XDG_STATE_HOME/qd, else "
+            "~/.local/state/qd)"};
 }
 
 std::string SelectStateRoot(const ParsedCommand& command) {

@@ -12,7 +12,8 @@ namespace qdhost {
 OptionSyntax RootOption();
 
 // Points the platform at the state root of the command: its --root folder, else QD_ROOT,
-// else the user's state folder; the folder is made when it does not exist. Returns it.
+// else $XDG_STATE_HOME/qd, else ~/.local/state/qd; the folder is made when it does not
+// exist. Returns it.
 std::string SelectStateRoot(const ParsedCommand& command);
 
 // The folder of the build that holds the deliverables and the data files: "driver" beside

@@ -6,7 +6,9 @@
 #include "host_setup.h"
 
 #include <common/punch_hole_answer.h>
+#include <community_setting.h>
 #include <error_text.h>
+#include <snmp_session.h>
 
 #include <mgmtapi.h>
 #include <winsock.h>
@@ -19,22 +21,34 @@
 namespace qdhost {
 namespace {
 
-// The own client's codes for no reply after its retries and for a failed receive (a port
-// that refuses the datagrams), and the SNMP manager's time-out. A reply longer than the own
-// client's receive buffer fails with the socket's WSAEMSGSIZE.
-constexpr DWORD kNoReply = 0x1006;
-constexpr DWORD kReceiveFailed = 0xFFFFFFFF;
+// The community the queries asked with, as a message names it: the default by its text, the
+// machine setting's by where it is set, as it is a credential of the device.
+std::string CommunityAskedWith() {
+    char community[kCommunitySize];
+    if (!ReadCommunity(community))
+        return "the community \"" + std::string(community) + "\"";
+    return std::string("the community of the machine setting HKEY_LOCAL_MACHINE\\") +
+           kCommunitySettingKey + "\\" + kCommunitySettingValue;
+}
 
+// What a failed access query says: no reply is SNMP_MGMTAPI_TIMEOUT from the SNMP manager
+// and kSnmpNoReply from the own client, whose kSnmpReceiveFailed is a port that refuses the
+// datagrams and whose WSAEMSGSIZE a reply longer than its receive buffer.
 std::string NoAnswer(const std::string& address, DWORD error) {
+    std::string asked =
+        "asked on UDP port " + std::to_string(kSnmpPort) + " with " + CommunityAskedWith();
     if (error == ERROR_ACCESS_DENIED)
-        return "the device at " + address + " answers with another SNMP community";
-    if (error == kNoReply || error == SNMP_MGMTAPI_TIMEOUT)
-        return "the device at " + address + " does not answer (no SNMP reply within the time-out)";
-    if (error == kReceiveFailed)
-        return "the device at " + address + " does not answer (nothing listens on its SNMP port)";
+        return "the device at " + address + " answers with another SNMP community (" + asked + ")";
+    if (error == kSnmpNoReply || error == SNMP_MGMTAPI_TIMEOUT)
+        return "the device at " + address +
+               " does not answer (no SNMP reply within the time-out, " + asked + ")";
+    if (error == kSnmpReceiveFailed)
+        return "the device at " + address + " does not answer (nothing listens on UDP port " +
+               std::to_string(kSnmpPort) + ", its SNMP port)";
     if (error == WSAEMSGSIZE)
         return "the device at " + address +
-               " answers with a reply too long for the SNMP client (over 4096 bytes)";
+               " answers with a reply too long for the SNMP client (over " +
+               std::to_string(kSnmpReceiveBufferSize) + " bytes)";
     if (error == ERROR_BAD_NETPATH || (error >= WSAHOST_NOT_FOUND && error <= WSANO_DATA))
         return "cannot find the device " + address + " (no such host)";
     return "the device at " + address + " does not answer: " + ErrorText(error);
@@ -166,7 +180,12 @@ Command QueryCommand() {
              "Asks the device at ADDRESS (a host name or dotted IPv4 address) through the\n"
              "device-query library: whether it answers, whether it is a supported model, each\n"
              "installable option, the supply levels, the stored overlay forms and the colour\n"
-             "profiles. A device that does not answer within the time-out is an error.",
+             "profiles. A device that does not answer within the time-out is an error.\n"
+             "\n"
+             "The queries go to UDP port 161 with the SNMP community \"mirdle\", or with the\n"
+             "machine setting's where one is set (the value Community of the key\n"
+             "HKEY_LOCAL_MACHINE\\SOFTWARE\\BRELIX QUENTAR\\DeviceQuery); a device that\n"
+             "knows another community stays silent.",
              {RootOption()}},
             RunQuery};
 }

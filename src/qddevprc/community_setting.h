@@ -7,6 +7,10 @@
 #include <windows.h>
 
 constexpr DWORD kCommunitySize = 256;
+inline constexpr char kDefaultCommunity[] = "mirdle";
+inline constexpr char kCommunitySettingKey[] = "SOFTWARE\\BRELIX QUENTAR\\DeviceQuery";
+inline constexpr char kCommunitySettingValue[] = "Community";
 
-// Fills buffer (kCommunitySize bytes) with the community, NUL-terminated.
-void ReadCommunity(char* buffer);
+// Fills buffer (kCommunitySize bytes) with the community, NUL-terminated; true when it is
+// the machine setting's, false when it is the default.
+bool ReadCommunity(char* buffer);

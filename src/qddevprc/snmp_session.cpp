@@ -24,7 +24,7 @@ BOOL ConnectToAgent(SnmpUdpSession* session, const char* agent) {
     if (session->socket == INVALID_SOCKET)
         return FALSE;
     session->agent.sin_family = AF_INET;
-    session->agent.sin_port = htons(161);
+    session->agent.sin_port = htons(kSnmpPort);
     if (!ResolveAgent(agent, &session->agent.sin_addr))
         return FALSE;
     return connect(session->socket, reinterpret_cast<sockaddr*>(&session->agent),

@@ -7,6 +7,8 @@
 #include <mgmtapi.h>
 
 constexpr UINT32 kSnmpReceiveBufferSize = 4096;
+// The agent's port: every request goes to it.
+constexpr u_short kSnmpPort = 161;
 
 struct SnmpUdpSession {
     SOCKET socket;

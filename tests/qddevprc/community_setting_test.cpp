@@ -1,5 +1,5 @@
 // The community setting: the machine's REG_SZ value when it holds a text that fits, "mirdle"
-// otherwise.
+// otherwise, and which of the two it is.
 #include "community_setting.h"
 
 #include <temp_root.h>
@@ -15,6 +15,7 @@ struct SettingCase {
     DWORD type;
     std::string data; // the value's bytes, as stored
     const char* expected;
+    bool fromSetting;
 };
 
 class CommunitySettingTest : public qdtest::RootedTest {};
@@ -22,14 +23,15 @@ class CommunitySettingTest : public qdtest::RootedTest {};
 TEST_F(CommunitySettingTest, Table) {
     const std::string longest(kCommunitySize - 2, 'c');
     const SettingCase cases[] = {
-        {"absent", false, REG_SZ, "", "mirdle"},
-        {"set", true, REG_SZ, std::string("Sesame-42", 10), "Sesame-42"},
-        {"no terminator stored", true, REG_SZ, "abc", "abc"},
-        {"longest that fits", true, REG_SZ, longest + '\0', longest.c_str()},
-        {"one more than fits", true, REG_SZ, longest + "c" + '\0', "mirdle"},
-        {"far too long", true, REG_SZ, std::string(1000, 'x'), "mirdle"},
-        {"empty", true, REG_SZ, std::string(1, '\0'), "mirdle"},
-        {"another type", true, REG_BINARY, "bytes", "mirdle"},
+        {"absent", false, REG_SZ, "", "mirdle", false},
+        {"set", true, REG_SZ, std::string("Sesame-42", 10), "Sesame-42", true},
+        {"no terminator stored", true, REG_SZ, "abc", "abc", true},
+        {"longest that fits", true, REG_SZ, longest + '\0', longest.c_str(), true},
+        {"one more than fits", true, REG_SZ, longest + "c" + '\0', "mirdle", false},
+        {"far too long", true, REG_SZ, std::string(1000, 'x'), "mirdle", false},
+        {"empty", true, REG_SZ, std::string(1, '\0'), "mirdle", false},
+        {"another type", true, REG_BINARY, "bytes", "mirdle", false},
+        {"the default's own text", true, REG_SZ, std::string("mirdle", 7), "mirdle", true},
     };
     for (auto& c : cases) {
         HKEY key;
@@ -46,7 +48,7 @@ TEST_F(CommunitySettingTest, Table) {
         RegCloseKey(key);
         char community[kCommunitySize];
         std::memset(community, 0x5A, sizeof community);
-        ReadCommunity(community);
+        EXPECT_EQ(ReadCommunity(community), c.fromSetting) << c.what;
         EXPECT_STREQ(community, c.expected) << c.what;
     }
 }
@@ -60,7 +62,7 @@ TEST_F(CommunitySettingTest, TheUsersHiveIsNotTheMachines) {
               ERROR_SUCCESS);
     RegCloseKey(key);
     char community[kCommunitySize];
-    ReadCommunity(community);
+    EXPECT_FALSE(ReadCommunity(community));
     EXPECT_STREQ(community, "mirdle");
 }
 

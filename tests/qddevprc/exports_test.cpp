@@ -21,17 +21,6 @@ using qdtest::kStoredData;
 using qdtest::PassTable;
 using qdtest::SnmpAgent;
 
-void SetCommunity(const char* community) {
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\BRELIX QUENTAR\\DeviceQuery", 0,
-                              nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(key, "Community", 0, REG_SZ, reinterpret_cast<const BYTE*>(community),
-                             static_cast<DWORD>(std::strlen(community) + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
-}
-
 enum class Path { SystemLibraries, OwnClient };
 
 class DevQueryTest : public qdtest::RootedTest, public ::testing::WithParamInterface<Path> {
@@ -225,10 +214,10 @@ TEST_P(DevQueryTest, TablesAreHandedOut) {
 // refused by the agent, which then stays silent.
 TEST_P(DevQueryTest, TheCommunityComesFromTheMachineSetting) {
     SnmpAgent agent(address, kFullDevice, {}, "Sesame-42");
-    SetCommunity("Sesame-42");
+    qdtest::SetCommunitySetting("Sesame-42");
     EXPECT_TRUE(q.IsAccessOK(address.c_str()));
     EXPECT_TRUE(q.IsModelOK(address.c_str()));
-    SetCommunity("sesame-42");
+    qdtest::SetCommunitySetting("sesame-42");
     EXPECT_FALSE(q.IsAccessOK(address.c_str()));
 }
 

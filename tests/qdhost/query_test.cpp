@@ -1,6 +1,6 @@
 // qdhost query against a real snmpd, through the device-query library's own client and
-// through the SNMP manager libraries of the machine, and against devices that stay silent or
-// answer more than the client takes.
+// through the SNMP manager libraries of the machine, and against devices that stay silent,
+// know another community or answer more than the client takes.
 #include "support/run_qdhost.h"
 
 #include <dev_query.h>
@@ -75,6 +75,33 @@ TEST_P(QueryTest, AnotherModelIsSaidSo) {
     EXPECT_NE(run.output.find("  model: not a supported model\n"), std::string::npos) << run.output;
 }
 
+// snmpd that knows another community stays silent; the failure names the community the
+// query asked with: the default by its text, the machine setting's by where it is set, never
+// its text.
+TEST_P(QueryTest, AnotherCommunityIsTheOneAskedWithNamed) {
+    struct Case {
+        const char* setting; // the machine's community setting; null: none
+        std::string asked;
+    };
+    const std::string port = "asked on UDP port 161 with ";
+    for (const Case& c :
+         {Case{nullptr, port + "the community \"mirdle\""},
+          Case{"Sesame-42", port + "the community of the machine setting "
+                                   "HKEY_LOCAL_MACHINE\\SOFTWARE\\BRELIX QUENTAR\\DeviceQuery\\"
+                                   "Community"}}) {
+        SCOPED_TRACE(c.asked);
+        if (c.setting)
+            qdtest::SetCommunitySetting(c.setting);
+        qdtest::SnmpAgent agent(address, qdtest::kFullDevice, {}, "private-7");
+        qdtest::ProgramRun run = RunQdhost({"query", address}, root.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, "qdhost: the device at " + address +
+                                  " does not answer (no SNMP reply within the time-out, " +
+                                  c.asked + ")\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, QueryTest,
                          ::testing::Values(Path::OwnClient, Path::SystemLibraries),
                          [](const auto& info) {
@@ -93,7 +120,8 @@ TEST_F(SilentDeviceTest, IsOneLineAndAFailureAfterTheTimeOut) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "qdhost: the device at " + address +
-                              " does not answer (no SNMP reply within the time-out)\n");
+                              " does not answer (no SNMP reply within the time-out, asked on "
+                              "UDP port 161 with the community \"mirdle\")\n");
     EXPECT_GE(silent.requests(), 2) << "the access query's retry";
     EXPECT_GE(waited, std::chrono::milliseconds(1500)) << "the access query waits its time-out";
 }

@@ -101,19 +101,21 @@ TEST_P(WatermarkStoreTest, ValuesOfTheWrongSizeFollowTheirListsRule) {
     std::vector<BYTE> shorter = Bytes(Mark(u"Short"));
     shorter.resize(100);
     SetValue(kind(), u"WaterMark2", REG_BINARY, shorter);
-    // The shared list needs every record whole; the personal list takes a short one.
-    const std::vector<std::u16string> withShort = {u"A", u"Short", u"C"};
-    EXPECT_EQ(Read(),
-              kind() == kEasySetShared ? std::vector<std::u16string>{u"unreadable"} : withShort);
+    // The shared list leaves out a record that is not whole and keeps the others; the
+    // personal list takes a short record and is discarded by a long or missing one.
+    using Names = std::vector<std::u16string>;
+    const bool shared = kind() == kEasySetShared;
+    const Names unreadable = {u"unreadable"};
+    EXPECT_EQ(Read(), (shared ? Names{u"A", u"C"} : Names{u"A", u"Short", u"C"}));
     std::vector<BYTE> longer = Bytes(Mark(u"Long"));
     longer.push_back(0);
     SetValue(kind(), u"WaterMark2", REG_BINARY, longer);
-    EXPECT_EQ(Read(), std::vector<std::u16string>{u"unreadable"});
+    EXPECT_EQ(Read(), (shared ? Names{u"A", u"C"} : unreadable));
     SetValue(kind(), u"WaterMark2", REG_BINARY, Bytes(Mark(u"B")));
     SetValue(kind(), u"WMInfoCnt", REG_DWORD, Dword(4));
-    EXPECT_EQ(Read(), std::vector<std::u16string>{u"unreadable"});
+    EXPECT_EQ(Read(), (shared ? Names{u"A", u"B", u"C"} : unreadable));
     SetValue(kind(), u"WMInfoCnt", REG_BINARY, {3, 0});
-    EXPECT_EQ(Read(), std::vector<std::u16string>{u"unreadable"});
+    EXPECT_EQ(Read(), unreadable);
 }
 
 TEST_P(WatermarkStoreTest, AStoredCountAboveTheListsMaximumIsCut) {

@@ -24,7 +24,7 @@ DWORD MergeBuiltIns(ValueStore& store, WatermarkRecord (&merged)[kSharedWatermar
     DWORD count = static_cast<DWORD>(DefaultWatermarks.Count());
     std::copy_n(DefaultWatermarks.rows, count, merged);
     WatermarkRecord* stored = nullptr;
-    DWORD storedCount = ReadWholeSharedWatermarks(store, &stored);
+    DWORD storedCount = ReadSharedWatermarks(store, &stored);
     for (DWORD i = 0; i < storedCount && count < kSharedWatermarksMax; ++i)
         if (!IsBuiltInWatermark(stored[i]))
             merged[count++] = stored[i];

@@ -10,7 +10,6 @@ constexpr DWORD kRecordSize = sizeof(WatermarkRecord);
 
 // What a list reader takes as a record value.
 enum class RecordRule {
-    Whole,       // exactly 220 bytes; any other value discards the list
     UpToWhole,   // up to 220 bytes, the rest zero; a missing or longer one discards the list
     WholeOrDrop, // exactly 220 bytes; any other value is left out of the list
 };
@@ -75,10 +74,6 @@ DWORD ReadSharedWatermarks(HANDLE printer, WatermarkRecord** list) {
 }
 
 DWORD ReadSharedWatermarks(ValueStore& store, WatermarkRecord** list) {
-    return ReadWatermarkList(store, kSharedWatermarksMax, RecordRule::Whole, list);
-}
-
-DWORD ReadWholeSharedWatermarks(ValueStore& store, WatermarkRecord** list) {
     return ReadWatermarkList(store, kSharedWatermarksMax, RecordRule::WholeOrDrop, list);
 }
 

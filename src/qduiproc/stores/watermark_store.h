@@ -13,18 +13,17 @@ inline constexpr WCHAR kWatermarkPattern[] = u"WaterMark%d";
 inline constexpr DWORD kSharedWatermarksMax = 30;
 inline constexpr DWORD kPersonalWatermarksMax = 20;
 
-// The shared list of a printer: its count (at most 30 records are taken), with the records
-// in *list followed by one zeroed record, which the caller frees with FreeWatermarkList. 0,
-// and *list null, when there is no list or any of its records is missing or not 220 bytes.
+// The shared list of a printer: the number of its records that are whole, with them in
+// *list, in their order, followed by one zeroed record, which the caller frees with
+// FreeWatermarkList. At most 30 records are looked at; a record value that is missing or not
+// 220 bytes is left out, so that one damaged record does not cost the others. 0, and *list
+// null, when there is no list.
 DWORD ReadSharedWatermarks(HANDLE printer, WatermarkRecord** list);
 // The personal list, the same way (at most 20 records are taken); a record value shorter
 // than 220 bytes is taken with the rest of its record zero, a longer one discards the list.
 DWORD ReadUserWatermarks(LPCWSTR maker, LPCWSTR printerName, WatermarkRecord** list);
 // The same from the values of any store; *list is left as it was when nothing is read.
 DWORD ReadSharedWatermarks(ValueStore& store, WatermarkRecord** list);
-// The shared list's records that are whole, in their order: a record value that is missing or
-// not 220 bytes is left out instead of discarding the list. The number of records kept.
-DWORD ReadWholeSharedWatermarks(ValueStore& store, WatermarkRecord** list);
 DWORD ReadUserWatermarks(ValueStore& store, WatermarkRecord** list);
 void FreeWatermarkList(WatermarkRecord* list);
 

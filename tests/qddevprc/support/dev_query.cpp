@@ -1,7 +1,11 @@
 #include "support/dev_query.h"
 
+#include "community_setting.h"
+
 #include <qd/platform.h>
 #include <temp_root.h>
+
+#include <cstring>
 
 namespace qdtest {
 namespace {
@@ -12,6 +16,18 @@ template <typename Entry> void Find(HMODULE module, const char* name, Entry* ent
 }
 
 } // namespace
+
+void SetCommunitySetting(const char* community) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kCommunitySettingKey, 0, nullptr, 0,
+                              KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, kCommunitySettingValue, 0, REG_SZ,
+                             reinterpret_cast<const BYTE*>(community),
+                             static_cast<DWORD>(std::strlen(community) + 1)),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
 
 void InstallManagerLibraries(bool snmpApi, bool mgmtApi) {
     std::string system = qd::HostPathFromWindows(u"C:\\WINDOWS\\System32");

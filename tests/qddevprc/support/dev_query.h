@@ -11,6 +11,8 @@ namespace qdtest {
 // Copies the stand-ins of SNMPAPI.DLL and MGMTAPI.DLL (each when asked) into
 // C:\WINDOWS\System32 of the current state root.
 void InstallManagerLibraries(bool snmpApi, bool mgmtApi);
+// Sets the machine setting of the SNMP community in the current state root.
+void SetCommunitySetting(const char* community);
 
 struct DevQuery {
     HMODULE module = nullptr;

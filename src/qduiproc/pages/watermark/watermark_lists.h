@@ -40,7 +40,9 @@ WatermarkList WatermarkListOf(UiWorkArea* work, uint32_t kind);
 bool AdministersPagePrinter(const PageContext* context);
 
 // Reads both lists of the page's printer into new zeroed blocks: at most 30 shared and 20
-// personal records. A list that cannot be read or a block that cannot be had stays empty.
+// personal records. A shared record that is not whole is left out, so the list written back
+// after a change holds every whole one; a list that cannot be read or a block that cannot be
+// had stays empty.
 void LoadWatermarkLists(UiWorkArea* work, const PageContext* context);
 // Frees both blocks and clears their counts and pointers.
 void FreeWatermarkLists(UiWorkArea* work);

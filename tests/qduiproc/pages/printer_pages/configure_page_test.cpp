@@ -75,7 +75,7 @@ TEST_F(ConfigurePageTest, AnOutputOptionWithoutRoomForKitsClearsThem) {
     EXPECT_EQ(Options().OpOutTray, 1);
     EXPECT_EQ(Options().OpPunchKit, 0);
     EXPECT_EQ(Options().OpMailBinKit, 0);
-    EXPECT_EQ(LineText(page, kOutput), u"Output Unit\tFinisher FS-X0 (Staple)");
+    EXPECT_EQ(LineText(page, kOutput), u"Output Unit\tFinisher X0 (Staple)");
     EXPECT_EQ(LineText(page, kPunch), u"Punch Kit\tNone");
     EXPECT_GE(ChangeCount(page), 1);
 }

@@ -96,6 +96,38 @@ TEST_F(WatermarkEditTest, AnAdministratorMayAddToTheSharedList) {
     EXPECT_EQ(Rows()[8], u"Mine");
 }
 
+// One shared record cut to 200 bytes among the built-ins and custom ones: the page shows the
+// whole ones, and the list written after an addition holds each of them and the new one, the
+// damaged record no longer among them.
+TEST_F(WatermarkEditTest, AddingToADamagedSharedListKeepsEveryWholeRecord) {
+    StoreShared(BuiltInsAnd(4));
+    WatermarkRecord damaged = Mark(u"S2");
+    ASSERT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(u"WaterMark8"), REG_BINARY,
+                              reinterpret_cast<LPBYTE>(&damaged), 200),
+              DWORD(ERROR_SUCCESS));
+    Open();
+    EXPECT_EQ(Rows(), With(With({u"<None>"}, kBuiltIns), {u"S1", u"S3", u"S4"}));
+    Run(IDC_WM_ADD, [](HWND d) {
+        Type(d, IDC_WME_NAME, u"Ours");
+        Type(d, IDC_WME_TEXT, u"Ours");
+        qd::Click(GetDlgItem(d, IDC_WME_SHARED));
+        Ok(d);
+    });
+    const Names kept = With(kBuiltIns, {u"S1", u"S3", u"S4", u"Ours"});
+    EXPECT_EQ(SharedNames(), kept);
+    EXPECT_EQ(Rows(), With({u"<None>"}, kept));
+    for (size_t i = 1; i <= kept.size(); ++i) {
+        std::string number = std::to_string(i);
+        std::u16string name = u"WaterMark" + std::u16string(number.begin(), number.end());
+        WatermarkRecord record{};
+        DWORD type = 0, size = 0;
+        EXPECT_EQ(GetPrinterDataW(printer, name.data(), &type, reinterpret_cast<LPBYTE>(&record),
+                                  sizeof record, &size),
+                  DWORD(ERROR_SUCCESS));
+        EXPECT_EQ(size, sizeof record) << "every stored record is whole: " << i;
+    }
+}
+
 TEST_F(WatermarkEditTest, CancelChangesNeitherListNorSettings) {
     host.settings.Watermark = 2;
     Open();
