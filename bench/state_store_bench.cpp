@@ -6,8 +6,7 @@
 // writing into the same printer's data and user's key all the while (writers:1), as the
 // stores are shared by processes.
 #include <easyset_list.h>
-#include <easyset_order.h>
-#include <easyset_store.h>
+#include <easyset_save.h>
 #include <value_store.h>
 
 #include <spooled_printer.h>

@@ -34,7 +34,16 @@ HostPrinter::HostPrinter(const std::string& name, ACCESS_MASK access) : name_(qd
 }
 
 HostPrinter::~HostPrinter() {
-    ClosePrinter(handle_);
+    if (handle_)
+        ClosePrinter(handle_);
+}
+
+void HostPrinter::Close() {
+    HANDLE handle = handle_;
+    handle_ = nullptr;
+    if (handle && !ClosePrinter(handle))
+        throw Failure("cannot write the printer \"" + qd::ToUtf8(name_) +
+                      "\" to the disk: " + ErrorText(GetLastError()));
 }
 
 PrinterFacts HostPrinter::Facts() const {

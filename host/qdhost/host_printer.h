@@ -47,6 +47,9 @@ public:
     std::optional<std::vector<BYTE>> Data(const std::u16string& value, DWORD* type = nullptr) const;
     // Throws when the value cannot be written.
     void SetData(const std::u16string& value, DWORD type, const std::vector<BYTE>& data) const;
+    // Closes the printer, which puts what was written through it on the disk; throws when
+    // that fails. The handle is gone afterwards.
+    void Close();
 
 private:
     std::u16string name_;

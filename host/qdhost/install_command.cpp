@@ -53,9 +53,8 @@ void AddPrinter(const std::string& name, const std::u16string& port) {
     info.pPrintProcessor = const_cast<LPWSTR>(u"winprint");
     info.pDatatype = const_cast<LPWSTR>(u"RAW");
     HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
-    if (!printer)
+    if (!printer || !ClosePrinter(printer))
         throw Failure("cannot add the printer \"" + name + "\": " + ErrorText(GetLastError()));
-    ClosePrinter(printer);
 }
 
 // Points an existing printer at the driver and, when one is given, the new port.
@@ -126,6 +125,7 @@ void RunInstall(const ParsedCommand& command, std::ostream& out) {
     WriteInstallableOptions(printer, options);
     SetUpPrinter(printer, options, again);
     PrinterFacts facts = printer.Facts();
+    printer.Close();
     out << "Printer \"" << name << "\" " << (again ? "installed again" : "installed") << ": driver "
         << qd::ToUtf8(facts.driver) << ", port " << qd::ToUtf8(facts.port) << ", print processor "
         << qd::ToUtf8(facts.printProcessor) << "\nInstallable options:" << OptionsLine(options)

@@ -66,7 +66,8 @@ std::u16string MakeStandardPort(const std::string& address) {
         RegCloseKey(key);
         throw;
     }
-    RegCloseKey(key);
+    if (LSTATUS closed = RegCloseKey(key)) // the flush of the port's settings
+        throw Failure("cannot set up the printer's port: " + ErrorText(closed));
     return port;
 }
 

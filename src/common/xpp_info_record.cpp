@@ -3,10 +3,27 @@
 #include "bounded_text.h"
 #include "text_cut.h"
 
-bool JobInfoFromRecord(const void* bytes, size_t size, JobInfoBlock* block, int32_t* cutLength) {
-    if (!bytes || size < kXppInfoRecordSize || !block || !cutLength)
+namespace {
+
+// Whether the file's trailer names this job.
+bool NamesJob(const XppInfoJobTrailer& trailer, uint32_t spoolerJobId) {
+    for (size_t i = 0; i < sizeof kXppJobTag; ++i) {
+        if (trailer.Tag[i] != kXppJobTag[i])
+            return false;
+    }
+    return spoolerJobId != 0 && trailer.SpoolerJobId == spoolerJobId;
+}
+
+} // namespace
+
+bool JobInfoFromRecord(const void* bytes, size_t size, uint32_t spoolerJobId, JobInfoBlock* block,
+                       int32_t* cutLength) {
+    if (!bytes || size < sizeof(XppInfoFile) || !block || !cutLength)
         return false;
-    const auto& record = *static_cast<const XppInfoRecord*>(bytes); // packed: any alignment
+    const auto& file = *static_cast<const XppInfoFile*>(bytes); // packed: any alignment
+    if (!NamesJob(file.Job, spoolerJobId))
+        return false;
+    const XppInfoRecord& record = file.Record;
     // Each field's last byte is its terminator, whatever the file holds there.
     CopyBoundedText(block->JobName, sizeof block->JobName, record.JobName,
                     sizeof record.JobName - 1);

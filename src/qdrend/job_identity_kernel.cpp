@@ -10,9 +10,10 @@ namespace {
 // The Windows folder's System32 and the file name.
 constexpr WCHAR kJobInfoPath[] = u"%SystemRoot%\\System32\\XPPINFO.INF";
 
-// Reads the file into the block; nothing when it is missing, cannot be mapped or is shorter
-// than a record.
-void ReadRecord(JobInfoBlock& block, int32_t& cutLength) {
+// Reads the file into the block when it belongs to the device's job; nothing when it is
+// missing, cannot be mapped, is shorter than a record with its trailer or names another job
+// (the file holds the document last started, which may be another job's).
+void ReadRecord(uint32_t spoolerJobId, JobInfoBlock& block, int32_t& cutLength) {
     WCHAR path[ARRAYSIZE(kJobInfoPath)];
     for (size_t i = 0; i < ARRAYSIZE(kJobInfoPath); ++i)
         path[i] = kJobInfoPath[i];
@@ -21,15 +22,16 @@ void ReadRecord(JobInfoBlock& block, int32_t& cutLength) {
         return;
     ULONG size = 0;
     if (const void* bytes = EngMapModule(file, &size))
-        JobInfoFromRecord(bytes, size, &block, &cutLength);
+        JobInfoFromRecord(bytes, size, spoolerJobId, &block, &cutLength);
     EngFreeModule(file);
 }
 
 } // namespace
 
 void ReadJobInfoFile(const JobContext& job, SpoolWriter& out) {
-    EmitJobHeaderWith(job, out, [](JobInfoBlock& block, UserInfoBlock&, int32_t& cutLength) {
-        ReadRecord(block, cutLength);
+    uint32_t spoolerJobId = job.pdev->SpoolerJobId;
+    EmitJobHeaderWith(job, out, [=](JobInfoBlock& block, UserInfoBlock&, int32_t& cutLength) {
+        ReadRecord(spoolerJobId, block, cutLength);
     });
 }
 

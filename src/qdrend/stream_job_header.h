@@ -17,8 +17,9 @@ void EmitStreamJobHeader(const JobContext& job, SpoolWriter& out);
 // the notification library.
 void BeginStreamJobHeader(const JobContext& job, SpoolWriter& out);
 
-// Kernel-mode build: the names, cut length and identifier recorded in XPPINFO.INF; without
-// the file (or with a damaged one) empty names and no identifier.
+// Kernel-mode build: the names, cut length and identifier recorded in XPPINFO.INF for the
+// device's spooler job; without the file, with a damaged one or one of another job, empty
+// names and no identifier.
 void ReadJobInfoFile(const JobContext& job, SpoolWriter& out);
 
 // Gathers the identity into a fresh, zeroed block with `gather`(block, user block, cut length)

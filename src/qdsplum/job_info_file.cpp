@@ -66,11 +66,11 @@ bool InfoFilePath(WCHAR* folder, WCHAR* path) {
     return true;
 }
 
-// Writes the record to a new file beside the job-information file and renames it over
-// that file, so that a reader sees the old record or the new one, never a part. Whether
-// the file holds the record now.
+// Writes the record and its trailer to a new file beside the job-information file and
+// renames it over that file, so that a reader sees the old record or the new one, never a
+// part. Whether the file holds the record now.
 bool ReplaceRecord(SplJobHandle& job, const WCHAR* folder, const WCHAR* path,
-                   const XppInfoRecord& record) {
+                   const XppInfoFile& record) {
     WCHAR temporary[MAX_PATH];
     if (!GetTempFileNameW(folder, u"XPP", 0, temporary))
         return false;
@@ -91,9 +91,9 @@ bool ReplaceRecord(SplJobHandle& job, const WCHAR* folder, const WCHAR* path,
 }
 
 // The record in the job-information file; when it cannot be written there, the previous
-// document's record is removed, so that the kernel-mode renderer takes no facts of another
-// job for this one's and writes the header it writes without a file.
-void StoreRecord(SplJobHandle& job, const XppInfoRecord& record) {
+// document's record is removed, so that the kernel-mode renderer finds no file rather than
+// another job's.
+void StoreRecord(SplJobHandle& job, const XppInfoFile& record) {
     WCHAR folder[MAX_PATH], path[MAX_PATH];
     if (InfoFilePath(folder, path) && !ReplaceRecord(job, folder, path, record))
         DeleteFileW(path);
@@ -102,13 +102,16 @@ void StoreRecord(SplJobHandle& job, const XppInfoRecord& record) {
 } // namespace
 
 void WriteJobInfoFile(SplJobHandle& job) {
-    XppInfoRecord record;
-    std::memset(&record, 0, sizeof record);
+    XppInfoFile file;
+    std::memset(&file, 0, sizeof file);
+    XppInfoRecord& record = file.Record;
     CollectUserAndNotify(job.Printer, record.UserName, ARRAYSIZE(record.UserName), &record.JobId);
     ClearUserInfoBlock(&record.UserInfo, job.Printer);
     WCHAR document[kDocumentChars + 1] = {};
     ReadJobNames(job.Printer, job.JobId, document, ARRAYSIZE(document), record.UserName,
                  ARRAYSIZE(record.UserName));
     FillNames(record, document);
-    StoreRecord(job, record);
+    std::memcpy(file.Job.Tag, kXppJobTag, sizeof kXppJobTag);
+    file.Job.SpoolerJobId = job.JobId;
+    StoreRecord(job, file);
 }

@@ -96,7 +96,8 @@ DWORD SetPrintProcessor(HANDLE printer) {
 }
 
 // The values, the stores and the print processor of a printer: S_OK; E_NOTIMPL when it cannot
-// be opened; the error of the first write that failed, after the others were made.
+// be opened; the error of the first write that failed, after the others were made, or of the
+// flush of them all as the printer closes.
 HRESULT SetUpPrinter(LPCWSTR printerName) {
     HANDLE printer = OpenForSetup(printerName);
     if (!printer)
@@ -113,7 +114,7 @@ HRESULT SetUpPrinter(LPCWSTR printerName) {
     writes.Note(WriteUseServerPaper(&kBuiltInDeviceOptions, printer));
     if (GetOsVersionClass() >= kOsWindows2000)
         writes.Note(SetPrintProcessor(printer));
-    ClosePrinter(printer);
+    writes.NoteCall(ClosePrinter(printer)); // a flush of the writes that fails
     return writes.Result();
 }
 
@@ -158,7 +159,9 @@ HRESULT UpgradePrinterForPlugin(DWORD level, PBYTE upgradeInfo) {
         if (HANDLE printer = OpenForSetup(printerName)) {
             if (SetPrintProcessor(printer) == ERROR_SUCCESS)
                 result = S_OK;
-            ClosePrinter(printer);
+            // A flush that fails as the handle closes is a failure, not a processor left.
+            if (!ClosePrinter(printer))
+                result = HRESULT_FROM_WIN32(FailureCode());
         }
     HRESULT setUp = SetUpPrinter(printerName);
     return FAILED(setUp) && setUp != E_NOTIMPL ? setUp : result;

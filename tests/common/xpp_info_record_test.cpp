@@ -1,6 +1,7 @@
-// Reading the job-information file for the PJL job header: a whole record, and damaged ones
-// whose fields run past their ends, whose cut length lies outside the job name, or that are
-// too short. The record is built byte by byte at its persisted offsets.
+// Reading the job-information file for the PJL job header: a whole record of the reader's
+// job; files of another job, of none or too short; and damaged ones whose fields run past
+// their ends or whose cut length lies outside the job name. The file is built byte by byte at
+// its persisted offsets.
 #include <common/xpp_info_record.h>
 
 #include <gtest/gtest.h>
@@ -18,23 +19,33 @@ constexpr size_t kCutAt = 196;
 constexpr size_t kJobNameAt = 200;
 constexpr size_t kUserNameAt = 393;
 constexpr size_t kJobIdAt = 586;
+constexpr size_t kTrailerAt = 616;
 constexpr char kJobId[] = "001B213C4D5E0C03090507002D";
+constexpr uint32_t kSpoolerJob = 0x01020304;
 
 void Put(Bytes& bytes, size_t at, const std::string& text) {
     std::memcpy(bytes.data() + at, text.data(), text.size());
 }
 
-void PutCut(Bytes& bytes, int32_t cut) {
+void PutNumber(Bytes& bytes, size_t at, uint32_t number) {
     for (int i = 0; i < 4; ++i)
-        bytes[kCutAt + i] = static_cast<uint8_t>(static_cast<uint32_t>(cut) >> (8 * i));
+        bytes[at + i] = static_cast<uint8_t>(number >> (8 * i));
 }
 
-Bytes Record(const std::string& jobName, const std::string& userName, int32_t cut) {
-    Bytes bytes(616, 0);
+void PutCut(Bytes& bytes, int32_t cut) {
+    PutNumber(bytes, kCutAt, static_cast<uint32_t>(cut));
+}
+
+// The record and the trailer that names the spooler job.
+Bytes Record(const std::string& jobName, const std::string& userName, int32_t cut,
+             uint32_t spoolerJob = kSpoolerJob) {
+    Bytes bytes(624, 0);
     Put(bytes, kJobNameAt, jobName);
     Put(bytes, kUserNameAt, userName);
     Put(bytes, kJobIdAt, kJobId);
     PutCut(bytes, cut);
+    Put(bytes, kTrailerAt, "JOB#");
+    PutNumber(bytes, kTrailerAt + 4, spoolerJob);
     return bytes;
 }
 
@@ -44,11 +55,12 @@ struct ReadResult {
     int32_t cut;
 };
 
-ReadResult Read(const Bytes& bytes) {
+ReadResult Read(const Bytes& bytes, uint32_t spoolerJob = kSpoolerJob) {
     ReadResult result;
     std::memset(&result.block, 0, sizeof result.block);
     result.cut = -1;
-    result.accepted = JobInfoFromRecord(bytes.data(), bytes.size(), &result.block, &result.cut);
+    result.accepted =
+        JobInfoFromRecord(bytes.data(), bytes.size(), spoolerJob, &result.block, &result.cut);
     return result;
 }
 
@@ -61,28 +73,64 @@ TEST(XppInfoRecordTest, TakesTheNamesIdentifierAndCut) {
     EXPECT_EQ(std::string(r.block.UserName), "J\xc3\xbcrgen");
     EXPECT_EQ(std::string(r.block.JobId.Text), kJobId);
     EXPECT_EQ(r.cut, 30);
-
-    Bytes longer = Record("Report.doc", "", -1);
-    longer.resize(700, 0xAA);
-    r = Read(longer);
-    ASSERT_TRUE(r.accepted);
-    EXPECT_EQ(std::string(r.block.JobName), "Report.doc");
-    EXPECT_EQ(std::string(r.block.UserName), "");
-    EXPECT_EQ(r.cut, -1);
 }
 
-TEST(XppInfoRecordTest, RefusesAShortFileAndLeavesTheBlockEmpty) {
-    Bytes bytes = Record(kLongName, "user", 30);
-    for (size_t size : {size_t{0}, size_t{200}, size_t{615}}) {
-        ReadResult r = Read(Bytes(bytes.begin(), bytes.begin() + size));
-        EXPECT_FALSE(r.accepted) << size;
-        EXPECT_EQ(r.block.JobName[0], 0) << size;
-        EXPECT_EQ(r.block.JobId.Text[0], 0) << size;
-        EXPECT_EQ(r.cut, -1) << size;
-    }
+struct OwnerCase {
+    const char* name;
+    Bytes file;
+    uint32_t readerJob;
+    bool accepted;
+};
+
+class RecordOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+// Only a whole file that names the reader's own job gives names; any other leaves the block
+// empty, as no file does.
+TEST_P(RecordOwnerTest, OnlyTheReadersOwnJobGivesNames) {
+    const OwnerCase& c = GetParam();
+    ReadResult r = Read(c.file, c.readerJob);
+    EXPECT_EQ(r.accepted, c.accepted);
+    EXPECT_EQ(std::string(r.block.JobName), c.accepted ? kLongName : "");
+    EXPECT_EQ(std::string(r.block.UserName), c.accepted ? "user" : "");
+    EXPECT_EQ(std::string(r.block.JobId.Text), c.accepted ? kJobId : "");
+    EXPECT_EQ(r.cut, c.accepted ? 30 : -1);
+}
+
+Bytes Resized(Bytes bytes, size_t size) {
+    bytes.resize(size, 0xAA);
+    return bytes;
+}
+
+Bytes WithTag(Bytes bytes, const std::string& tag) {
+    Put(bytes, kTrailerAt, tag);
+    return bytes;
+}
+
+const Bytes kOwnFile = Record(kLongName, "user", 30);
+
+const OwnerCase kOwnerCases[] = {
+    {"OwnJob", kOwnFile, kSpoolerJob, true},
+    {"OwnJobWithMoreAfterTheTrailer", Resized(kOwnFile, 700), kSpoolerJob, true},
+    {"AnotherJob", kOwnFile, kSpoolerJob + 1, false},
+    {"AnotherJobOfTheSameLowBytes", kOwnFile, kSpoolerJob | 0x10000000, false},
+    {"RecordWithoutTrailer", Resized(kOwnFile, 616), kSpoolerJob, false},
+    {"RecordWithoutTrailerForJobZero", Resized(kOwnFile, 616), 0, false},
+    {"PartOfTheTrailer", Resized(kOwnFile, 623), kSpoolerJob, false},
+    {"OtherBytesAfterTheRecord", WithTag(kOwnFile, "JOB$"), kSpoolerJob, false},
+    {"JobZeroNamesNoJob", Record(kLongName, "user", 30, 0), 0, false},
+    {"ShortOfARecord", Resized(kOwnFile, 615), kSpoolerJob, false},
+    {"Empty", Resized(kOwnFile, 0), kSpoolerJob, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordOwnerTest, ::testing::ValuesIn(kOwnerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(XppInfoRecordTest, RefusesMissingArguments) {
     JobInfoBlock block{};
     int32_t cut = -1;
-    EXPECT_FALSE(JobInfoFromRecord(nullptr, 616, &block, &cut));
+    EXPECT_FALSE(JobInfoFromRecord(nullptr, 624, kSpoolerJob, &block, &cut));
+    EXPECT_FALSE(JobInfoFromRecord(kOwnFile.data(), kOwnFile.size(), kSpoolerJob, nullptr, &cut));
+    EXPECT_FALSE(JobInfoFromRecord(kOwnFile.data(), kOwnFile.size(), kSpoolerJob, &block, nullptr));
 }
 
 struct DamageCase {

@@ -1,6 +1,7 @@
 // qdhost print from many processes at once, on one printer and one state folder: every job
 // succeeds with an id of its own, its job file holds its own pages and no other job's, and
-// no spool file stays behind.
+// no spool file stays behind; a kernel-mode job names its own document and user or none,
+// never another job's.
 #include "support/host_fixture.h"
 
 #include <pjl_job.h>
@@ -16,6 +17,7 @@ struct ConcurrentJob {
     std::string name;
     std::string file; // the job file
     std::string log;  // what the program wrote
+    std::vector<std::string> options = {};
     pid_t pid = -1;
     int exitCode = -1;
 };
@@ -44,9 +46,11 @@ protected:
                 Wait(*running.front());
                 running.pop_front();
             }
-            job.pid = qdtest::StartQdhost({"print", "T610", "--pages", std::to_string(job.pages),
-                                           "--job-name", job.name, "-o", job.file},
-                                          root.path(), job.log);
+            std::vector<std::string> arguments = {
+                "print",      "T610",   "--pages", std::to_string(job.pages),
+                "--job-name", job.name, "-o",      job.file};
+            arguments.insert(arguments.end(), job.options.begin(), job.options.end());
+            job.pid = qdtest::StartQdhost(arguments, root.path(), job.log);
             running.push_back(&job);
         }
         for (ConcurrentJob* job : running)
@@ -87,6 +91,40 @@ TEST_F(ConcurrentPrintTest, EveryJobSucceedsWithAnIdOfItsOwnAndOnlyItsOwnPages) 
         EXPECT_TRUE(printed.endOfJob);
     }
     EXPECT_EQ(SpoolFiles(), std::vector<std::string>());
+}
+
+// The kernel-mode renderer reads the names from the one job-information file, which the
+// document started last holds: a job takes them only when the file is its own.
+TEST_F(ConcurrentPrintTest, AKernelModeJobNamesItsOwnDocumentAndUserOrNone) {
+    constexpr int kJobs = 96;
+    std::vector<ConcurrentJob> jobs;
+    for (int i = 0; i < kJobs; ++i) {
+        std::string number = std::to_string(i);
+        jobs.push_back({1,
+                        "job " + number,
+                        File("job" + number + ".prn"),
+                        File("job" + number + ".log"),
+                        {"--kernel", "--user", "user" + number}});
+    }
+    RunAtOnce(jobs, 16);
+
+    int named = 0;
+    for (const ConcurrentJob& job : jobs) {
+        SCOPED_TRACE(job.name);
+        ASSERT_EQ(job.exitCode, 0) << qdtest::ReadHostFile(job.log);
+        qdhost::PjlJob printed;
+        std::string error;
+        ASSERT_TRUE(qdhost::ParsePjlJob(qdtest::ReadHostFile(job.file), printed, error)) << error;
+        const qdhost::PjlLine* name = qdhost::FindPjlSet(printed, "JOBNAME");
+        const qdhost::PjlLine* user = qdhost::FindPjlSet(printed, "USERNAME");
+        ASSERT_TRUE(name && user);
+        std::pair<std::string, std::string> names = {name->value, user->value};
+        if (names.first.empty() && names.second.empty())
+            continue;
+        EXPECT_EQ(names, std::make_pair(job.name, job.options.back()));
+        ++named;
+    }
+    EXPECT_GT(named, 0) << "no job named itself";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "support/host_fixture.h"
 
 #include <easyset_list.h>
-#include <easyset_store.h>
+#include <easyset_save.h>
 #include <value_store.h>
 #include <watermark_store.h>
 

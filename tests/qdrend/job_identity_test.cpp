@@ -218,6 +218,15 @@ TEST_P(JobInfoFileTest, NothingInTheFileIsTrusted) {
              WriteHostFile(InfoFilePath(), bytes.substr(0, kXppInfoRecordSize - 1));
          },
          "", "", "", "<none>"},
+        {"AnotherJobs", [] { WriteJobInfoFile("Other", "oscar", -1, "", kPrintedJobId + 1); }, "",
+         "", "", "<none>"},
+        {"RecordWithoutItsJob",
+         [] {
+             WriteJobInfoFile("Unowned", "ursula");
+             std::string bytes = ReadHostFile(InfoFilePath());
+             WriteHostFile(InfoFilePath(), bytes.substr(0, kXppInfoRecordSize));
+         },
+         "", "", "", "<none>"},
         {"FieldsWithoutTerminators",
          [] {
              WriteJobInfoFile(std::string(193, 'j'), std::string(193, 'u'), -1,
@@ -251,6 +260,7 @@ TEST_P(JobInfoFileTest, WithoutPoolMemoryTheHeaderHasAnEmptyIdentity) {
     auto device = Enable(devmode);
     ASSERT_TRUE(device);
     qdhost::JobDescription description;
+    description.jobId = kPrintedJobId;
     qd::FailNthEngineAllocation(1);
     std::vector<qdhost::Injection> injections;
     ASSERT_TRUE(qdhost::PrintJob(*driver, *device, description, &injections));

@@ -119,7 +119,7 @@ void JobStreamTest::SetWideText(size_t offset, const std::u16string& text) {
 PrintedJob JobStreamTest::Print(int pages) {
     qdhost::JobDescription description;
     description.documentName = u"Report";
-    description.jobId = 7;
+    description.jobId = kPrintedJobId;
     description.pages = pages;
     return Print(description);
 }
@@ -211,15 +211,18 @@ std::vector<std::string> HeaderLines(const qdhost::PjlJob& job) {
 }
 
 void WriteJobInfoFile(const std::string& jobName, const std::string& userName, int32_t cutLength,
-                      const std::string& jobId) {
-    XppInfoRecord record = {};
+                      const std::string& jobId, DWORD spoolerJobId) {
+    XppInfoFile file = {};
+    XppInfoRecord& record = file.Record;
     std::memcpy(record.JobName, jobName.data(), std::min(jobName.size(), sizeof record.JobName));
     std::memcpy(record.UserNameUtf8, userName.data(),
                 std::min(userName.size(), sizeof record.UserNameUtf8));
     std::memcpy(record.JobId.Text, jobId.data(), std::min(jobId.size(), sizeof record.JobId));
     record.CutLength = cutLength;
+    std::memcpy(file.Job.Tag, kXppJobTag, sizeof kXppJobTag);
+    file.Job.SpoolerJobId = spoolerJobId;
     WriteHostFile(qd::HostPathFromWindows(u"C:\\WINDOWS\\System32\\XPPINFO.INF"),
-                  std::string(reinterpret_cast<const char*>(&record), sizeof record));
+                  std::string(reinterpret_cast<const char*>(&file), sizeof file));
 }
 
 std::string Visible(const std::string& bytes) {

@@ -63,6 +63,9 @@ struct GreySheet {
     int At(double x, double y) const;
 };
 
+// The spooler job that Print() prints and WriteJobInfoFile names.
+inline constexpr DWORD kPrintedJobId = 7;
+
 class JobStreamTest : public RenderTest {
 protected:
     void SetUp() override;
@@ -76,7 +79,7 @@ protected:
     // Writes a UTF-16 text into the record at an offset (the record is packed).
     void SetWideText(size_t offset, const std::u16string& text);
 
-    // Prints a job with the DEVMODE: "Report", spooler job 7, of `pages` pages.
+    // Prints a job with the DEVMODE: "Report", spooler job kPrintedJobId, of `pages` pages.
     PrintedJob Print(int pages = 1);
     PrintedJob Print(const qdhost::JobDescription& description);
     // The job's parts; fails the test when the stream is not a PJL job.
@@ -95,9 +98,11 @@ protected:
 // "<secret>") and the other commands as they stand.
 std::vector<std::string> HeaderLines(const qdhost::PjlJob& job);
 
-// The job-information file as the spooler-side hook writes it, for the kernel-mode build.
+// The job-information file as the spooler-side hook writes it for a spooler job, for the
+// kernel-mode build.
 void WriteJobInfoFile(const std::string& jobName, const std::string& userName,
-                      int32_t cutLength = -1, const std::string& jobId = {});
+                      int32_t cutLength = -1, const std::string& jobId = {},
+                      DWORD spoolerJobId = kPrintedJobId);
 
 // The stream's text with control bytes made visible ("\r", "\e", "\xNN"), one line per LF,
 // as the golden files hold it; a text that does not end with LF is marked so.

@@ -189,6 +189,7 @@ TEST_P(PjlHeaderTest, ValuesCannotAddPjlCommands) {
     WriteJobInfoFile(hostile, "eve\n@PJL SET QTY = 9");
     qd::SetCurrentUser(u"eve\n@PJL SET QTY = 9");
     qdhost::JobDescription description;
+    description.jobId = kPrintedJobId;
     description.documentName = qd::ToUtf16(hostile);
     DocSettings& s = Settings();
     s.JobRetention = 3;

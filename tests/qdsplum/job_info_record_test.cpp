@@ -13,10 +13,12 @@ using namespace qdtest;
 
 namespace {
 
-// The 616 bytes of a record, laid out at the persisted offsets.
-std::string RecordBytes(const std::u16string& user, int32_t cut, const std::string& jobName,
-                        const std::string& userUtf8, const std::string& jobId) {
-    std::string bytes(616, '\0');
+// The 616 bytes of a record, laid out at the persisted offsets, and the trailer that names
+// the spooler job.
+std::string RecordBytes(DWORD spoolerJob, const std::u16string& user, int32_t cut,
+                        const std::string& jobName, const std::string& userUtf8,
+                        const std::string& jobId) {
+    std::string bytes(624, '\0');
     for (size_t i = 0; i < user.size(); ++i) {
         bytes[2 * i] = static_cast<char>(user[i] & 0xFF);
         bytes[2 * i + 1] = static_cast<char>(user[i] >> 8);
@@ -26,6 +28,9 @@ std::string RecordBytes(const std::u16string& user, int32_t cut, const std::stri
     bytes.replace(200, jobName.size(), jobName);
     bytes.replace(393, userUtf8.size(), userUtf8);
     bytes.replace(586, jobId.size(), jobId);
+    bytes.replace(616, 4, "JOB#");
+    for (int i = 0; i < 4; ++i)
+        bytes[620 + i] = static_cast<char>(spoolerJob >> (8 * i));
     return bytes;
 }
 
@@ -44,9 +49,9 @@ TEST_P(JobInfoRecordTable, RecordBytes) {
     const RecordCase& c = GetParam();
     InstallNotifyLibrary(HookFolder());
     ASSERT_TRUE(qd::SetAnsiCodePage(c.codePage));
-    PrintDocument(c.document);
-    EXPECT_EQ(InfoFileBytes(),
-              RecordBytes(u"alice", c.cut, qd::ToUtf8(c.jobName), "alice", kJobIdOfThisMachine));
+    DWORD job = PrintDocument(c.document);
+    EXPECT_EQ(InfoFileBytes(), RecordBytes(job, u"alice", c.cut, qd::ToUtf8(c.jobName), "alice",
+                                           kJobIdOfThisMachine));
 }
 
 // U+65E5 is 0x93 0xFA in code page 932: its trail byte is also a lead-byte value.
@@ -69,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Documents, JobInfoRecordTable, ::testing::ValuesIn(kRec
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpoolHookTest, TheJobsUserNotTheSpoolersAccount) {
-    PrintDocument(u"Report.doc", u"J\u00fcrgen");
-    EXPECT_EQ(InfoFileBytes(), RecordBytes(u"J\u00fcrgen", -1, "Report.doc", "J\xc3\xbcrgen", ""));
+    DWORD job = PrintDocument(u"Report.doc", u"J\u00fcrgen");
+    EXPECT_EQ(InfoFileBytes(),
+              RecordBytes(job, u"J\u00fcrgen", -1, "Report.doc", "J\xc3\xbcrgen", ""));
 
     // Without the job's information: the account the hook runs under, and no document name.
     HANDLE printer = Open(PRINTER_ACCESS_USE);
@@ -78,14 +84,14 @@ TEST_F(SpoolHookTest, TheJobsUserNotTheSpoolersAccount) {
     HANDLE handle = startDoc(printer, 4711);
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(closeDoc(handle));
-    EXPECT_EQ(InfoFileBytes(), RecordBytes(u"SYSTEM", -1, "", "SYSTEM", ""));
+    EXPECT_EQ(InfoFileBytes(), RecordBytes(4711, u"SYSTEM", -1, "", "SYSTEM", ""));
 }
 
 TEST_F(SpoolHookTest, AUserNameIsCutToSixtyFourCharactersWhole) {
     std::u16string user = Repeat(u"u", 63) + u"\U0001F600";
-    PrintDocument(u"Report.doc", user);
+    DWORD job = PrintDocument(u"Report.doc", user);
     EXPECT_EQ(InfoFileBytes(),
-              RecordBytes(Repeat(u"u", 63), -1, "Report.doc", std::string(63, 'u'), ""));
+              RecordBytes(job, Repeat(u"u", 63), -1, "Report.doc", std::string(63, 'u'), ""));
 }
 
 TEST_F(SpoolHookTest, TheIdentifierTheNotificationLibraryWasGiven) {
@@ -108,11 +114,11 @@ TEST_F(SpoolHookTest, TheIdentifierTheNotificationLibraryWasGiven) {
 
 TEST_F(SpoolHookTest, TheRenderersReaderTakesWhatTheHookWrote) {
     InstallNotifyLibrary(HookFolder());
-    PrintDocument(Repeat(u"\u00e9", 40), u"J\u00fcrgen");
+    DWORD job = PrintDocument(Repeat(u"\u00e9", 40), u"J\u00fcrgen");
     std::string bytes = InfoFileBytes();
     JobInfoBlock block{};
     int32_t cut = -1;
-    ASSERT_TRUE(JobInfoFromRecord(bytes.data(), bytes.size(), &block, &cut));
+    ASSERT_TRUE(JobInfoFromRecord(bytes.data(), bytes.size(), job, &block, &cut));
     EXPECT_EQ(block.JobName, qd::ToUtf8(Repeat(u"\u00e9", 40)));
     EXPECT_EQ(block.UserName, std::string("J\xc3\xbcrgen"));
     EXPECT_EQ(block.JobId.Text, std::string(kJobIdOfThisMachine));
@@ -130,7 +136,7 @@ TEST_F(SpoolHookTest, TheLastDocumentStartedWins) {
     HANDLE laterHandle = StartDoc(later, laterJob);
     EXPECT_TRUE(closeDoc(laterHandle));
     EXPECT_TRUE(closeDoc(firstHandle));
-    EXPECT_EQ(InfoFileBytes(), RecordBytes(u"bob", -1, "Later", "bob", ""));
+    EXPECT_EQ(InfoFileBytes(), RecordBytes(laterJob, u"bob", -1, "Later", "bob", ""));
 }
 
 } // namespace

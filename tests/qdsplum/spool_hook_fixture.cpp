@@ -56,14 +56,15 @@ HANDLE SpoolHookTest::StartDoc(HANDLE printer, DWORD jobId) {
     return handle;
 }
 
-void SpoolHookTest::PrintDocument(const std::u16string& document, const std::u16string& user,
-                                  const char16_t* printerName) {
+DWORD SpoolHookTest::PrintDocument(const std::u16string& document, const std::u16string& user,
+                                   const char16_t* printerName) {
     HANDLE printer = nullptr;
     DWORD id = StartJob(&printer, document, user, printerName);
     HANDLE handle = StartDoc(printer, id);
     EXPECT_TRUE(endDoc(handle));
     EXPECT_TRUE(closeDoc(handle));
     EXPECT_TRUE(EndDocPrinter(printer));
+    return id;
 }
 
 std::string SpoolHookTest::InfoFileBytes() {

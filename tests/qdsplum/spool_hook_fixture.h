@@ -28,9 +28,9 @@ protected:
                    const std::u16string& user = u"alice", const char16_t* printerName = kPrinter);
     // DrvSplStartDoc as the spooler calls it, from its own account.
     HANDLE StartDoc(HANDLE printer, DWORD jobId);
-    // Both, and closes the hook's handle again.
-    void PrintDocument(const std::u16string& document, const std::u16string& user = u"alice",
-                       const char16_t* printerName = kPrinter);
+    // Both, and closes the hook's handle again; the spooler's job id.
+    DWORD PrintDocument(const std::u16string& document, const std::u16string& user = u"alice",
+                        const char16_t* printerName = kPrinter);
 
     static std::string InfoFileBytes();
 

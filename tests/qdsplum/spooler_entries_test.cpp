@@ -110,7 +110,7 @@ TEST_F(SpoolerEntriesTest, OnlyLiveHandlesAreAccepted) {
 TEST_F(SpoolerEntriesTest, AFileThatCannotBeReplacedDoesNotStopTheJob) {
     PrintDocument(u"Earlier");
     std::string earlier = InfoFileBytes();
-    ASSERT_EQ(earlier.size(), kXppInfoRecordSize);
+    ASSERT_EQ(earlier.size(), sizeof(XppInfoFile));
 
     // Another writer holds the file open without sharing.
     HANDLE holder = CreateFileW(kInfoFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,

@@ -200,6 +200,29 @@ TEST_F(PrinterSetupTest, EverySetUpAnswersAWriteThatFails) {
     }
 }
 
+// Each flush of the set-up's writes, as a handle that wrote them closes, fails in turn: the
+// initialisation and the upgrade answer it, and succeed once no flush fails.
+TEST_F(PrinterSetupTest, AFlushThatFailsFailsTheSetUp) {
+    struct Entry {
+        const char* name;
+        std::function<HRESULT()> call;
+        unsigned flushes; // QDUIPROC's watermarks and favourite, the set-up's own values
+    };
+    const Entry entries[] = {
+        {"initialisation", [&] { return driver->PrinterEvent(PRINTER_EVENT_INITIALIZE); }, 3},
+        {"upgrade", [&] { return driver->UpgradePrinter(2); }, 4}, // and the processor first
+    };
+    for (const Entry& entry : entries)
+        for (unsigned k = 1; k <= entry.flushes + 1; ++k) {
+            ClearPrinterData();
+            qd::FailNthFlush(k);
+            HRESULT result = entry.call();
+            qd::FailNthFlush(0);
+            EXPECT_EQ(result, k <= entry.flushes ? HRESULT_FROM_WIN32(ERROR_WRITE_FAULT) : S_OK)
+                << entry.name << ", flush " << k;
+        }
+}
+
 TEST_F(PrinterSetupTest, NtFourInitialisesOnlyLocalOnlyNames) {
     qd::SetOsVersion(qd::WindowsNT4());
     EXPECT_EQ(driver->PrinterEvent(PRINTER_EVENT_INITIALIZE), E_NOTIMPL);

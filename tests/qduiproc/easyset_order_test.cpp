@@ -3,6 +3,7 @@
 #include "stores_fixture.h"
 
 #include <easyset_order.h>
+#include <easyset_save.h>
 
 using namespace qdtest;
 
@@ -110,17 +111,17 @@ TEST_F(EasySetOrderTest, AFailedWriteLeavesTheOldOrder) {
     ASSERT_TRUE(WriteEasySetOrder(kMakerName, kPrinter, &five));
     const std::vector<std::string> old = StoredOrder();
     EasySetOrderList three = OrderOf({{1, "d"}, {0, "a"}, {1, "c"}});
-    // Three entries and the count; the deletions behind the new count come after it.
-    for (unsigned k = 1; k <= 4; ++k) {
+    // Three entries, the count and the deletions of the fourth and the fifth: a failed
+    // deletion puts the entries and the count back too, so that they stay the old order's.
+    for (unsigned k = 1; k <= 6; ++k) {
         qd::FailNthPersistedWrite(k);
         EXPECT_FALSE(WriteEasySetOrder(kMakerName, kPrinter, &three)) << k;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_WRITE_FAULT)) << k;
         qd::FailNthPersistedWrite(0);
         Restart();
         EXPECT_EQ(StoredOrder(), old) << k;
     }
-    qd::FailNthPersistedWrite(5);
     EXPECT_TRUE(WriteEasySetOrder(kMakerName, kPrinter, &three));
-    qd::FailNthPersistedWrite(0);
     EXPECT_EQ(StoredOrder(), (std::vector<std::string>{"1,d", "0,a", "1,c"}));
 }
 

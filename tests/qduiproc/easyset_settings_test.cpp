@@ -7,6 +7,7 @@
 #include <default_exports.h>
 #include <easyset_order.h>
 #include <easyset_settings.h>
+#include <easyset_save.h>
 #include <easyset_store.h>
 
 #include "settings/devmode_exports.h"

@@ -4,6 +4,7 @@
 // and refused access rights.
 #include "stores_fixture.h"
 
+#include <easyset_save.h>
 #include <easyset_store.h>
 
 #include <cstring>

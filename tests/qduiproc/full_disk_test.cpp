@@ -1,9 +1,10 @@
 // Saves of favourites on a disk that fills up: however far a Save gets before the disk
 // refuses it, the Save fails with the disk full and leaves the old favourites whole, value
-// for value, since the stores keep room for their own roll-back.
+// for value, since the stores keep room for their own roll-back. A Save of both kinds and
+// the order leaves all three lists as they were, in both stores.
 #include "stores_fixture.h"
 
-#include <easyset_store.h>
+#include <easyset_save.h>
 #include <test_mounts.h>
 
 #include <cstring>
@@ -46,15 +47,36 @@ protected:
         return saved;
     }
 
-    // The 117 values of the stored favourites.
-    std::vector<std::vector<BYTE>> Stored() {
-        std::vector<std::vector<BYTE>> values;
-        for (DWORD i = 1; i <= kEasySetValues; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "EasySet%03u", static_cast<unsigned>(i));
-            values.push_back(Value(kind(), qd::ToUtf16(name).c_str()));
+    std::vector<std::vector<BYTE>> Stored() { return StoredFavourites(kind()); }
+
+    // Saves whole lists of both kinds and their order as one.
+    BOOL SaveBoth(const char* word) {
+        EasySetList* list = BothKindsList(word, kEasySetSlots);
+        BOOL saved = SaveEasySets(list, kMakerName, kPrinter, true, true);
+        FreeEasySetList(list);
+        return saved;
+    }
+
+    // Saves in turn ("new", "old", ...) on the disk filled up to `room` bytes, until one Save
+    // finds no room: it fails with the disk full and leaves what `stored` reads as the last
+    // Save left it, also when read anew.
+    template <typename Stored, typename SaveWord>
+    void ExpectTheLastSaveKept(const std::string& trace, size_t room, Stored stored,
+                               SaveWord save) {
+        auto last = stored();
+        ASSERT_TRUE(mounts.Fill(disk, room));
+        int saves = 0;
+        while (saves < 100 && save(saves % 2 ? "old" : "new")) {
+            last = stored();
+            ++saves;
         }
-        return values;
+        DWORD error = GetLastError();
+        mounts.Unfill(disk);
+        ASSERT_LT(saves, 100) << "the disk never refused a Save in " << trace;
+        EXPECT_EQ(error, DWORD(ERROR_DISK_FULL)) << trace;
+        EXPECT_TRUE(stored() == last) << trace << " after " << saves << " saves";
+        Restart();
+        EXPECT_TRUE(stored() == last) << trace << ", read anew";
     }
 
     TestMounts mounts;
@@ -68,24 +90,26 @@ TEST_P(FullDiskTest, AFailedSaveLeavesTheOldFavouritesWhole) {
     ASSERT_TRUE(Save("old"));
     for (int round = 0; round < 8; ++round) {
         SetValue(kind(), u"Other", REG_BINARY, std::vector<BYTE>(round * 29000 + 1, 0x5A));
-        std::vector<std::vector<BYTE>> last = Stored();
-        ASSERT_TRUE(mounts.Fill(disk));
-        int saves = 0;
-        while (saves < 100 && Save(saves % 2 ? "old" : "new")) {
-            last = Stored();
-            ++saves;
-        }
-        DWORD error = GetLastError();
-        mounts.Unfill(disk);
-        ASSERT_LT(saves, 100) << "the disk never refused a Save in round " << round;
-        EXPECT_EQ(error, DWORD(ERROR_DISK_FULL)) << round;
-        EXPECT_EQ(Stored(), last) << "round " << round << " after " << saves << " saves";
-        Restart();
-        EXPECT_EQ(Stored(), last) << "round " << round << ", read anew";
+        ExpectTheLastSaveKept(
+            "round " + std::to_string(round), 0, [&] { return Stored(); },
+            [&](const char* word) { return Save(word); });
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FullDiskTest, ::testing::Values(kEasySetShared, kEasySetPersonal),
                          [](const auto& info) { return info.param ? "Personal" : "Shared"; });
+
+class FullDiskBothKindsTest : public FullDiskTest {};
+
+// The disk fills, leaving more room each round, while Saves of both kinds and the order follow
+// each other until one finds no room: the room left moves the value of the Save, and the
+// store, at which that happens.
+TEST_F(FullDiskBothKindsTest, AFailedSaveLeavesEveryListAsBefore) {
+    ASSERT_TRUE(SaveBoth("old"));
+    for (int round = 0; round < 20; ++round)
+        ExpectTheLastSaveKept(
+            "round " + std::to_string(round), size_t(round) * (36 << 10),
+            [&] { return AllStored(); }, [&](const char* word) { return SaveBoth(word); });
+}
 
 } // namespace

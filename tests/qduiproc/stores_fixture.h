@@ -6,11 +6,13 @@
 #include <spooler_fixture.h>
 
 #include <easyset_list.h>
+#include <easyset_store.h>
 #include <value_store.h>
 
 #include <common/bounded_text.h>
 #include <common/doc_settings_defaults.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +20,15 @@
 namespace qdtest {
 
 inline constexpr char16_t kUserKey[] = u"Software\\BRELIX QUENTAR\\T610 PS";
+
+using StoredValues = std::vector<std::vector<BYTE>>;
+
+// The three lists a Save of both kinds writes, value for value: the 117 values of each kind's
+// favourites, and the order's 50 entries and its count.
+struct StoredLists {
+    StoredValues shared, personal, order;
+    bool operator==(const StoredLists&) const = default;
+};
 inline const std::vector<BYTE> kMissing = {0xEE};
 
 // A stored record's bytes, as the stores write them.
@@ -126,6 +137,41 @@ protected:
                                         uint16_t copies = 1) {
         EasySetRecord record = Favourite(name, copies);
         return AppendEasySet(list, &record, kind);
+    }
+
+    // The values of a store named by a pattern with one number, from first to last.
+    StoredValues Values(int kind, const char* pattern, unsigned first, unsigned last) {
+        StoredValues values;
+        for (unsigned i = first; i <= last; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, pattern, i);
+            values.push_back(Value(kind, qd::ToUtf16(name).c_str()));
+        }
+        return values;
+    }
+
+    // The 117 values of the stored favourites of a kind.
+    StoredValues StoredFavourites(int kind) {
+        return Values(kind, "EasySet%03u", 1, kEasySetValues);
+    }
+
+    StoredLists AllStored() {
+        StoredValues order = Values(kEasySetPersonal, "EasySetOrder%02u", 1, 50);
+        order.push_back(Value(kEasySetPersonal, u"EasySetOrderCnt"));
+        return {StoredFavourites(kEasySetShared), StoredFavourites(kEasySetPersonal), order};
+    }
+
+    // `count` favourites of each kind, named by the word and their number, with comments of
+    // its first letter; the personal ones come first in the order.
+    static EasySetList* BothKindsList(const char* word, uint32_t count) {
+        EasySetList* list = CreateEasySetList();
+        for (int kind : {kEasySetPersonal, kEasySetShared})
+            for (uint32_t slot = 0; slot < count; ++slot) {
+                std::string name = word + std::to_string(kind * 100 + slot);
+                EasySetNode* node = AppendFavourite(list, name.c_str(), kind);
+                std::memset(node->Record.Comment, word[0], sizeof node->Record.Comment - 1);
+            }
+        return list;
     }
 
     HANDLE admin = nullptr;

@@ -319,6 +319,8 @@ DWORD JournaledStore::Remove() {
 DWORD JournaledStore::Flush() {
     if (!unflushed_)
         return ERROR_SUCCESS;
+    if (kernel::NextFlushFails())
+        return ERROR_WRITE_FAULT;
     int fd = open(reader_->journalPath().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? ERROR_SUCCESS : kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);

@@ -18,6 +18,8 @@ std::u16string ComputerName();
 std::optional<SYSTEMTIME> FixedClock();
 // True when this persisted write is the one FailNthPersistedWrite chose to fail.
 bool NextPersistedWriteFails();
+// True when this flush of a store's changes is the one FailNthFlush chose to fail.
+bool NextFlushFails();
 
 // Whether the platform knows this locale (locale.cpp); the setter refuses anything else.
 bool IsKnownLocale(LCID locale);

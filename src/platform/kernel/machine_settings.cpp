@@ -44,6 +44,7 @@ struct Settings {
     std::u16string computer = HostComputerName();
     std::optional<SYSTEMTIME> clock;
     unsigned writesUntilFailure = 0;
+    unsigned flushesUntilFailure = 0;
 };
 
 std::mutex lock;
@@ -144,6 +145,10 @@ void FailNthPersistedWrite(unsigned k) {
     Locked([&](Settings& s) { s.writesUntilFailure = k; });
 }
 
+void FailNthFlush(unsigned k) {
+    Locked([&](Settings& s) { s.flushesUntilFailure = k; });
+}
+
 void OnMachineSettingsReset(std::function<void()> reset) {
     Locked([&](Settings&) { SettingsResetHandlers().push_back(std::move(reset)); });
 }
@@ -182,12 +187,23 @@ std::optional<SYSTEMTIME> FixedClock() {
     return Locked([](Settings& s) { return s.clock; });
 }
 
+namespace {
+
+// Counts one down; whether it reached zero now.
+bool CountDown(unsigned& untilFailure) {
+    if (untilFailure == 0)
+        return false;
+    return --untilFailure == 0;
+}
+
+} // namespace
+
 bool NextPersistedWriteFails() {
-    return Locked([](Settings& s) {
-        if (s.writesUntilFailure == 0)
-            return false;
-        return --s.writesUntilFailure == 0;
-    });
+    return Locked([](Settings& s) { return CountDown(s.writesUntilFailure); });
+}
+
+bool NextFlushFails() {
+    return Locked([](Settings& s) { return CountDown(s.flushesUntilFailure); });
 }
 
 } // namespace kernel

@@ -1,6 +1,6 @@
 // The built-in favourite of a new printer.
 #include "default_exports.h"
-#include "easyset_store.h"
+#include "easyset_save.h"
 
 #include "settings/text_tables.h"
 
@@ -48,7 +48,10 @@ QD_EXPORT BOOL WINAPI Prc_RegDefEasySet(LPCWSTR printerName, DWORD flag) {
         return FALSE;
     BOOL result = EnsureSharedFavourite(printer, printerName, flag);
     DWORD error = GetLastError();
-    ClosePrinter(printer);
-    SetLastError(error);
-    return result;
+    BOOL closed = ClosePrinter(printer); // a flush that fails is the call's failure
+    if (!result) {
+        SetLastError(error);
+        return FALSE;
+    }
+    return closed;
 }

@@ -77,24 +77,9 @@ void ReadEasySetOrder(ValueStore& store, EasySetOrderList* order) {
     }
 }
 
-BOOL WriteEasySetOrder(LPCWSTR maker, LPCWSTR printerName, const EasySetOrderList* order) {
-    if (!order || order->Count > kEasySetOrderEntries) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    UserKeyStore store;
-    if (DWORD result = store.Open(maker, printerName, true)) {
-        SetLastError(result);
-        return FALSE;
-    }
-    return WriteEasySetOrder(store, order);
-}
-
-BOOL WriteEasySetOrder(ValueStore& store, const EasySetOrderList* order) {
-    if (!order || order->Count > kEasySetOrderEntries) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
+DWORD WriteEasySetOrder(GuardedWrites& writes, const EasySetOrderList* order) {
+    if (!order || order->Count > kEasySetOrderEntries)
+        return ERROR_INVALID_PARAMETER;
     WCHAR texts[kEasySetOrderEntries][kEntryChars];
     ListItem items[kEasySetOrderEntries];
     for (DWORD i = 0; i < order->Count; ++i) {
@@ -102,21 +87,27 @@ BOOL WriteEasySetOrder(ValueStore& store, const EasySetOrderList* order) {
         DWORD size = (lstrlenW(texts[i]) + 1) * sizeof(WCHAR);
         items[i] = {REG_SZ, reinterpret_cast<const BYTE*>(texts[i]), size};
     }
-    return WriteNumberedList(store, kCountName, kEntryPattern, items, order->Count, kEntryBytes,
-                             ListTrim::DeleteUntilMissing, 0);
+    if (DWORD result = WriteNumberedItems(writes, kCountName, kEntryPattern, items, order->Count))
+        return result;
+    // Only the entries a reader looks at are trimmed, and they come back with the run.
+    TrimList(writes, kEntryPattern, order->Count, ListTrim::DeleteUntilMissing,
+             kEasySetOrderEntries);
+    return writes.Failure();
 }
 
-BOOL SaveEasySetOrder(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName) {
-    if (!list)
-        return FALSE;
-    EasySetOrderList order = {};
-    for (EasySetNode* node = list->First; node && order.Count < kEasySetOrderEntries;
+BOOL WriteEasySetOrder(ValueStore& store, const EasySetOrderList* order) {
+    return WriteGuarded(store, kEasySetOrderWrites, kEntryBytes,
+                        [&](GuardedWrites& writes) { return WriteEasySetOrder(writes, order); });
+}
+
+void CollectEasySetOrder(const EasySetList* list, EasySetOrderList* order) {
+    order->Count = 0;
+    for (EasySetNode* node = list->First; node && order->Count < kEasySetOrderEntries;
          node = node->Next) {
-        EasySetOrderEntry& entry = order.Entries[order.Count++];
+        EasySetOrderEntry& entry = order->Entries[order->Count++];
         CopyBoundedText(entry.Name, kEasySetNameBytes, node->Record.Name, kEasySetNameBytes);
         entry.Kind = node->Kind;
     }
-    return WriteEasySetOrder(maker, printerName, &order);
 }
 
 void ReorderEasySets(const EasySetOrderList* order, EasySetList* list) {

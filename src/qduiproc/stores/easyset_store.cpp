@@ -42,28 +42,6 @@ void ParseBlob(const EasySetBlob* blob, int32_t kind, EasySetList* list) {
     }
 }
 
-// The blob of the list's favourites of one kind; none when there are more than a blob holds
-// or memory runs out.
-EasySetBlob* CollectBlob(const EasySetList* list, int32_t kind) {
-    EasySetBlob* blob = AllocBlob();
-    if (!blob)
-        return nullptr;
-    for (EasySetNode* node = GetFirstEasySet(list); node; node = node->Next) {
-        if (node->Kind != kind)
-            continue;
-        if (blob->Count == kEasySetSlots) {
-            LocalFree(blob);
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return nullptr;
-        }
-        EasySetRecord& record = blob->Records[blob->Count++];
-        std::memcpy(&record, &node->Record, sizeof record);
-        if (kind == kEasySetShared)
-            BlankPasswordFields(&record.Settings);
-    }
-    return blob;
-}
-
 } // namespace
 
 void ReadEasySets(ValueStore& store, int32_t kind, EasySetList* list) {
@@ -86,12 +64,9 @@ void ReadPersonalEasySets(LPCWSTR maker, LPCWSTR printerName, EasySetList* list)
         ReadEasySets(store, kEasySetPersonal, list);
 }
 
-BOOL WriteEasySetBlob(ValueStore& store, const EasySetBlob* blob) {
-    GuardedWrites writes(store, kEasySetValues, kEasySetValueBytes);
-    if (!blob || !writes.Ready()) {
-        SetLastError(blob ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
+DWORD WriteEasySetBlob(GuardedWrites& writes, const EasySetBlob* blob) {
+    if (!blob)
+        return ERROR_INVALID_PARAMETER;
     const BYTE* bytes = reinterpret_cast<const BYTE*>(blob);
     WCHAR name[kValueNameChars];
     for (DWORD offset = 0, number = 1; offset < kBlobBytes; offset += kEasySetValueBytes) {
@@ -99,12 +74,15 @@ BOOL WriteEasySetBlob(ValueStore& store, const EasySetBlob* blob) {
         if (size > kEasySetValueBytes)
             size = kEasySetValueBytes;
         NumberedValueName(name, kValuePattern, number++);
-        if (DWORD result = writes.Write(name, REG_BINARY, bytes + offset, size)) {
-            SetLastError(result);
-            return FALSE;
-        }
+        if (DWORD result = writes.Write(name, REG_BINARY, bytes + offset, size))
+            return result;
     }
-    return TRUE;
+    return ERROR_SUCCESS;
+}
+
+BOOL WriteEasySetBlob(ValueStore& store, const EasySetBlob* blob) {
+    return WriteGuarded(store, kEasySetValues, kEasySetValueBytes,
+                        [&](GuardedWrites& writes) { return WriteEasySetBlob(writes, blob); });
 }
 
 BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob) {
@@ -112,38 +90,25 @@ BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob) {
     return WriteEasySetBlob(store, blob);
 }
 
-BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetBlob* blob) {
-    UserKeyStore store;
-    if (DWORD result = store.Open(maker, printerName, true)) {
-        SetLastError(result);
-        return FALSE;
+DWORD CollectEasySetBlob(const EasySetList* list, int32_t kind, EasySetBlob** blob) {
+    *blob = nullptr;
+    if (!list)
+        return ERROR_INVALID_PARAMETER;
+    EasySetBlob* collected = AllocBlob();
+    if (!collected)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    for (EasySetNode* node = GetFirstEasySet(list); node; node = node->Next) {
+        if (node->Kind != kind)
+            continue;
+        if (collected->Count == kEasySetSlots) {
+            LocalFree(collected);
+            return ERROR_INVALID_PARAMETER;
+        }
+        EasySetRecord& record = collected->Records[collected->Count++];
+        std::memcpy(&record, &node->Record, sizeof record);
+        if (kind == kEasySetShared)
+            BlankPasswordFields(&record.Settings);
     }
-    return WriteEasySetBlob(store, blob);
-}
-
-BOOL SaveSharedEasySets(const EasySetList* list, LPCWSTR printerName) {
-    if (!list)
-        return FALSE;
-    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-    HANDLE printer = nullptr;
-    if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, &defaults))
-        return FALSE;
-    EasySetBlob* blob = CollectBlob(list, kEasySetShared);
-    BOOL written = blob && WriteSharedEasySetBlob(printer, blob);
-    DWORD error = GetLastError();
-    LocalFree(blob);
-    ClosePrinter(printer);
-    SetLastError(error);
-    return written;
-}
-
-BOOL SavePersonalEasySets(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName) {
-    if (!list)
-        return FALSE;
-    EasySetBlob* blob = CollectBlob(list, kEasySetPersonal);
-    BOOL written = blob && WritePersonalEasySetBlob(maker, printerName, blob);
-    DWORD error = GetLastError();
-    LocalFree(blob);
-    SetLastError(error);
-    return written;
+    *blob = collected;
+    return ERROR_SUCCESS;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "easyset_list.h"
+#include "guarded_writes.h"
 #include "value_store.h"
 
 inline constexpr DWORD kEasySetValues = 117;
@@ -20,13 +21,14 @@ void ReadEasySets(ValueStore& store, int32_t kind, EasySetList* list);
 // Write the 117 values of a blob. On a failure the values already written get their old
 // content back, so the stored blob stays the old one; FALSE then.
 BOOL WriteSharedEasySetBlob(HANDLE printer, const EasySetBlob* blob);
-BOOL WritePersonalEasySetBlob(LPCWSTR maker, LPCWSTR printerName, const EasySetBlob* blob);
 // The same into any store.
 BOOL WriteEasySetBlob(ValueStore& store, const EasySetBlob* blob);
+// The same through a run of guarded writes that may hold more: ERROR_SUCCESS, or the error
+// that ended the run (every value of the run put back).
+DWORD WriteEasySetBlob(GuardedWrites& writes, const EasySetBlob* blob);
 
-// Collect the list's favourites of one kind into a blob and write it. Shared favourites are
-// stored without their password fields, which every user of the printer could read; the
-// shared store needs a printer opened to administer it. FALSE when a kind has more than 30
-// favourites, memory runs out or the blob cannot be written.
-BOOL SaveSharedEasySets(const EasySetList* list, LPCWSTR printerName);
-BOOL SavePersonalEasySets(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName);
+// The list's favourites of one kind in a new blob (LocalFree): ERROR_SUCCESS, or
+// ERROR_INVALID_PARAMETER when there is no list or the kind has more than 30 favourites,
+// ERROR_NOT_ENOUGH_MEMORY. Shared favourites are stored without their password fields,
+// which every user of the printer could read.
+DWORD CollectEasySetBlob(const EasySetList* list, int32_t kind, EasySetBlob** blob);

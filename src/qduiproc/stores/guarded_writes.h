@@ -1,30 +1,44 @@
 // Writes a run of values that together make one stored whole (a favourites blob, a list and
 // its count), keeping what each value held before. When a write fails, every value already
 // written gets its old content back, so a reader finds the old whole, never a mix of two.
+// Itself a store, so that a writer of a list can write through it unchanged.
 #pragma once
 
 #include "value_store.h"
 
-class GuardedWrites {
+class GuardedWrites final : public ValueStore {
 public:
     // Room to keep the old content of `capacity` values of at most `bound` bytes each; an old
     // value larger than that cannot be valid for its reader and is put back as missing.
     GuardedWrites(ValueStore& store, DWORD capacity, DWORD bound);
-    ~GuardedWrites();
+    ~GuardedWrites() override;
     GuardedWrites(const GuardedWrites&) = delete;
     GuardedWrites& operator=(const GuardedWrites&) = delete;
 
     // FALSE when the memory to keep the old values could not be had; nothing may be written.
     bool Ready() const { return journal_ != nullptr; }
 
+    // The store's value as it stands now.
+    DWORD Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) override;
     // Keeps the value's old content and writes the new one. On a failure (or with no room
     // left to keep the old content) puts back every value written so far and answers the
     // error; later calls then fail at once.
-    DWORD Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size);
+    DWORD Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size) override;
+    // Keeps the value's old content and deletes it, failing as Write does. A value that is
+    // not there answers ERROR_FILE_NOT_FOUND, with nothing written and the run going on.
+    DWORD Delete(LPCWSTR name) override;
+
+    // Puts back every value written or deleted so far, when another part of a larger whole
+    // failed; later calls then fail at once with ERROR_CANCELLED.
+    void RollBack();
+    // ERROR_SUCCESS while the run goes on, else the error that ended it.
+    DWORD Failure() const { return failure_; }
 
 private:
     struct Entry;
     Entry* EntryAt(DWORD index) const;
+    Entry* Keep(LPCWSTR name, DWORD* read);
+    DWORD Fail(DWORD error);
     void RestoreAll();
 
     ValueStore& store_;
@@ -35,3 +49,14 @@ private:
     DWORD used_ = 0;
     DWORD failure_ = ERROR_SUCCESS;
 };
+
+// Runs `write`(writes) through a run of guarded writes of the store, room kept for `capacity`
+// values of at most `bound` bytes: TRUE, or FALSE with the error of the run.
+template <typename Write>
+BOOL WriteGuarded(ValueStore& store, DWORD capacity, DWORD bound, Write write) {
+    GuardedWrites writes(store, capacity, bound);
+    DWORD result = writes.Ready() ? write(writes) : ERROR_NOT_ENOUGH_MEMORY;
+    if (result != ERROR_SUCCESS)
+        SetLastError(result);
+    return result == ERROR_SUCCESS;
+}

@@ -2,6 +2,7 @@
 // "EasySetOrderCnt" with "EasySetOrder%02d").
 #pragma once
 
+#include "guarded_writes.h"
 #include "value_store.h"
 
 struct ListItem {
@@ -15,7 +16,7 @@ enum class ListTrim {
     Keep,              // left as they are
     Blank,             // numbers count + 1 to the old count become empty binary values
     Delete,            // numbers count + 1 to the old count are deleted
-    DeleteUntilMissing // numbers from count + 1 are deleted until one is missing
+    DeleteUntilMissing // numbers count + 1 to the old count are deleted until one is missing
 };
 
 // Writes the items under the numbers 1 to count, then the count (REG_DWORD), then trims. The
@@ -24,3 +25,11 @@ enum class ListTrim {
 // trimming leaves values that no reader takes, behind the new count.
 BOOL WriteNumberedList(ValueStore& store, LPCWSTR countName, LPCWSTR pattern, const ListItem* items,
                        DWORD count, DWORD bound, ListTrim trim, DWORD oldCount);
+
+// The items and the count as above, through a run of guarded writes that may hold more;
+// ERROR_SUCCESS, or the error of the write that failed (the run put back then).
+DWORD WriteNumberedItems(GuardedWrites& writes, LPCWSTR countName, LPCWSTR pattern,
+                         const ListItem* items, DWORD count);
+// Trims the values behind a list of `count` items in the store (a run of guarded writes
+// keeps what it deletes, to put it back with the list).
+void TrimList(ValueStore& store, LPCWSTR pattern, DWORD count, ListTrim trim, DWORD oldCount);

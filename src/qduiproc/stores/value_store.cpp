@@ -26,9 +26,61 @@ DWORD PrinterDataStore::Delete(LPCWSTR name) {
     return DeletePrinterDataW(printer_, const_cast<LPWSTR>(name));
 }
 
+AdminPrinterStore::~AdminPrinterStore() {
+    Close();
+}
+
+DWORD AdminPrinterStore::Open() {
+    if (printer_)
+        return ERROR_SUCCESS;
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
+    if (!name_ || !OpenPrinterW(const_cast<LPWSTR>(name_), &printer_, &defaults)) {
+        printer_ = nullptr;
+        DWORD error = GetLastError();
+        return error ? error : ERROR_INVALID_PRINTER_NAME;
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD AdminPrinterStore::Close() {
+    HANDLE printer = printer_;
+    printer_ = nullptr;
+    if (!printer || ClosePrinter(printer))
+        return ERROR_SUCCESS;
+    DWORD error = GetLastError();
+    return error ? error : ERROR_WRITE_FAULT;
+}
+
+DWORD AdminPrinterStore::Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) {
+    if (DWORD opened = Open())
+        return opened;
+    return PrinterDataStore(printer_).Read(name, type, data, room, size);
+}
+
+DWORD AdminPrinterStore::Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size) {
+    if (DWORD opened = Open())
+        return opened;
+    return PrinterDataStore(printer_).Write(name, type, data, size);
+}
+
+DWORD AdminPrinterStore::Delete(LPCWSTR name) {
+    if (DWORD opened = Open())
+        return opened;
+    return PrinterDataStore(printer_).Delete(name);
+}
+
 UserKeyStore::~UserKeyStore() {
-    if (key_)
-        RegCloseKey(key_);
+    Close();
+}
+
+DWORD UserKeyStore::Flush() {
+    return RegFlushKey(key_);
+}
+
+DWORD UserKeyStore::Close() {
+    HKEY key = key_;
+    key_ = nullptr;
+    return key ? static_cast<DWORD>(RegCloseKey(key)) : ERROR_SUCCESS;
 }
 
 DWORD UserKeyStore::Open(LPCWSTR maker, LPCWSTR printerName, bool create) {

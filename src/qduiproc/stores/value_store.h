@@ -30,6 +30,30 @@ private:
     HANDLE printer_;
 };
 
+// The printer data of a printer opened by its name to administer it. Closing the handle
+// writes what was changed through it to the disk; a call after Close opens the printer
+// again, so that values can still be put back after a flush that failed.
+class AdminPrinterStore final : public ValueStore {
+public:
+    explicit AdminPrinterStore(LPCWSTR printerName) : name_(printerName) {}
+    ~AdminPrinterStore() override;
+    AdminPrinterStore(const AdminPrinterStore&) = delete;
+    AdminPrinterStore& operator=(const AdminPrinterStore&) = delete;
+
+    // Opens the printer unless it is open: ERROR_SUCCESS or the error.
+    DWORD Open();
+    // Closes it: ERROR_SUCCESS, or the error of the flush that closing makes.
+    DWORD Close();
+
+    DWORD Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) override;
+    DWORD Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size) override;
+    DWORD Delete(LPCWSTR name) override;
+
+private:
+    LPCWSTR name_;
+    HANDLE printer_ = nullptr;
+};
+
 // The user's key of one printer, closed with the object.
 class UserKeyStore final : public ValueStore {
 public:
@@ -42,6 +66,10 @@ public:
     // creates or opens it to change it; the printer is named by what follows the last
     // backslash of its name. ERROR_SUCCESS or the error.
     DWORD Open(LPCWSTR maker, LPCWSTR printerName, bool create);
+    // Writes what was changed through the key to the disk: ERROR_SUCCESS or the flush's error.
+    DWORD Flush();
+    // Closes the key: ERROR_SUCCESS, or the error of the flush that closing makes.
+    DWORD Close();
 
     DWORD Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) override;
     DWORD Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size) override;

@@ -222,6 +222,27 @@ TEST_F(RegistryTest, EachUserHasAHive) {
     EXPECT_EQ(Get(Open(HKEY_CURRENT_USER, kKey), u"Who").second, Bytes(u"alice", 12));
 }
 
+// A flush chosen to fail counts only flushes with changes to write; the failing close or
+// flush reports it, the change stays readable, and the next flush writes it.
+TEST_F(RegistryTest, AFailedFlushIsReportedAndTheNextFlushWritesTheChanges) {
+    HKEY key = Create(HKEY_CURRENT_USER, kKey);
+    ASSERT_EQ(Set(key, u"Value", REG_DWORD, {1, 0, 0, 0}), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    qd::FailNthFlush(1);
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS) << "nothing to flush";
+    ASSERT_EQ(Set(key, u"Value", REG_DWORD, {2, 0, 0, 0}), ERROR_SUCCESS);
+    EXPECT_EQ(RegFlushKey(key), ERROR_WRITE_FAULT);
+    EXPECT_EQ(Get(key, u"Value").second, (std::vector<BYTE>{2, 0, 0, 0}));
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+
+    ASSERT_EQ(Set(key, u"Value", REG_DWORD, {3, 0, 0, 0}), ERROR_SUCCESS);
+    qd::FailNthFlush(1);
+    HKEY other = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &other), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(other), ERROR_WRITE_FAULT);
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+}
+
 TEST_F(RegistryTest, AFailedWriteChangesNothingInMemoryOrOnDisk) {
     HKEY key = Create(HKEY_CURRENT_USER, kKey);
     ASSERT_EQ(Set(key, u"Kept", REG_SZ, Bytes(u"old", 8)), ERROR_SUCCESS);

@@ -88,6 +88,12 @@ void KeepFreedModulesMapped();
 // or deleted, a driver or a form added, a job started (its id recorded). The failing call reports
 // ERROR_WRITE_FAULT and changes nothing, in memory or on disk. 0 cancels a failure still pending.
 void FailNthPersistedWrite(unsigned k);
+// Makes the k-th flush from now of a hive's or a printer's changes to the disk fail (k = 1:
+// the next), as a disk that cannot write them would: at RegCloseKey, RegFlushKey or
+// ClosePrinter, counting only flushes that have changes to write. The failing call reports
+// ERROR_WRITE_FAULT; the changes stay in the store, readable, and a later flush writes them
+// again. 0 cancels a failure still pending.
+void FailNthFlush(unsigned k);
 
 // Every setting above, and those of the other platform libraries, back to its default.
 void ResetMachineSettings();

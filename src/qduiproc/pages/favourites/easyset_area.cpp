@@ -6,7 +6,7 @@
 
 #include "pages/driver_items.h"
 
-#include "stores/easyset_order.h"
+#include "stores/easyset_save.h"
 #include "stores/easyset_settings.h"
 #include "stores/value_store.h"
 

@@ -1,8 +1,7 @@
 #include "favourite_sheet.h"
 
-#include "stores/easyset_order.h"
 #include "stores/easyset_record.h"
-#include "stores/easyset_store.h"
+#include "stores/easyset_save.h"
 #include "stores/printer_name.h"
 #include "stores/value_store.h"
 
@@ -25,17 +24,15 @@ BOOL MayWriteSharedFavourites(const PageContext* context) {
     return name[0] && HasPrinterAdminAccess(name);
 }
 
-void SaveSheetFavourites(const PageContext* context, const EasySetList* list, bool shared,
+BOOL SaveSheetFavourites(const PageContext* context, const EasySetList* list, bool shared,
                          bool personal) {
     WCHAR name[kPrinterNameChars];
     SheetPrinterName(context, name);
-    if (!name[0])
-        return;
-    if (personal)
-        SavePersonalEasySets(list, kMakerName, name);
-    if (shared)
-        SaveSharedEasySets(list, name);
-    SaveEasySetOrder(list, kMakerName, name);
+    if (!name[0]) {
+        SetLastError(ERROR_INVALID_PRINTER_NAME);
+        return FALSE;
+    }
+    return SaveEasySets(list, kMakerName, name, shared, personal);
 }
 
 void FavouriteTextToWide(const char* field, size_t bytes, WCHAR* text, size_t chars) {

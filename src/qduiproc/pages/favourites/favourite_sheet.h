@@ -22,9 +22,9 @@ EasySetList* SheetEasySets(const PageContext* context);
 void SheetPrinterName(const PageContext* context, WCHAR (&name)[kPrinterNameChars]);
 // TRUE when the user administers the sheet's printer and so may write its shared favourites.
 BOOL MayWriteSharedFavourites(const PageContext* context);
-// Writes the favourites of the kinds asked for and then the user's order of them. The stores
-// keep their old contents when a write fails; nothing is reported.
-void SaveSheetFavourites(const PageContext* context, const EasySetList* list, bool shared,
+// Writes the favourites of the kinds asked for and the user's order of them as one Save:
+// TRUE, or FALSE with the error, every list then as it was before.
+BOOL SaveSheetFavourites(const PageContext* context, const EasySetList* list, bool shared,
                          bool personal);
 
 // A favourite's name or comment field as a wide text of at most chars - 1 characters.

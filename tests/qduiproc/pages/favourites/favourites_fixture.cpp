@@ -3,8 +3,7 @@
 #include "../model_page.h"
 
 #include "pages/favourites/easyset_area.h"
-#include "stores/easyset_order.h"
-#include "stores/easyset_store.h"
+#include "stores/easyset_save.h"
 #include "stores/value_store.h"
 
 #include <common/bounded_text.h>
