@@ -65,32 +65,53 @@ protected:
         return pid;
     }
 
-    // Waits until the spool folder holds a spool file beside `known`; its name.
-    static std::string WaitForNewSpoolFile(const std::vector<std::string>& known = {}) {
-        for (int i = 0; i < 20000; ++i) {
-            for (const std::string& file : SpoolFiles())
-                if (std::find(known.begin(), known.end(), file) == known.end())
-                    return file;
+    // Asks `done` every millisecond until it answers true; false when it never does.
+    template <typename Done> static bool Await(Done done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ADD_FAILURE() << "no spool file appeared";
-        return "";
+        return true;
     }
 
-    // Waits until the process waits for the lock of the job ids (held by the test).
-    static void WaitUntilWaitingForTheLock(pid_t pid) {
-        struct stat lock = {};
-        ASSERT_EQ(stat(LockFile().c_str(), &lock), 0);
-        std::string waiter = "-> FLOCK  ADVISORY  WRITE " + std::to_string(pid) + " ";
-        std::string inode = ":" + std::to_string(lock.st_ino) + " ";
-        for (int i = 0; i < 20000; ++i) {
-            std::ifstream locks("/proc/locks");
-            for (std::string line; std::getline(locks, line);)
-                if (line.find(waiter) != std::string::npos && line.find(inode) != std::string::npos)
-                    return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ADD_FAILURE() << "the print never waited for the lock";
+    // Waits until the spool folder holds a spool file beside `known`; its name.
+    static std::string WaitForNewSpoolFile(const std::vector<std::string>& known = {}) {
+        std::string found;
+        auto appeared = [&] {
+            for (const std::string& file : SpoolFiles())
+                if (std::find(known.begin(), known.end(), file) == known.end())
+                    found = file;
+            return !found.empty();
+        };
+        EXPECT_TRUE(Await(appeared)) << "no spool file appeared";
+        return found;
+    }
+
+    // Waits until the process has ended the document of its job, whose spool file it then
+    // holds open for reading alone (the spooler closes the file it wrote).
+    static void WaitUntilTheDocumentEnded(pid_t pid, const std::string& spoolFile) {
+        std::string process = "/proc/" + std::to_string(pid);
+        std::string path = SpoolFolder() + "/" + spoolFile;
+        auto ended = [&] {
+            bool held = false;
+            for (const fs::directory_entry& fd : fs::directory_iterator(process + "/fd")) {
+                std::error_code gone;
+                if (fs::read_symlink(fd.path(), gone) != path)
+                    continue;
+                std::ifstream info(process + "/fdinfo/" + fd.path().filename().string());
+                std::string word, flags;
+                while (info >> word && word != "flags:")
+                    ;
+                info >> flags;
+                if ((std::stoi(flags, nullptr, 8) & O_ACCMODE) != O_RDONLY)
+                    return false;
+                held = true;
+            }
+            return held;
+        };
+        EXPECT_TRUE(Await(ended)) << "the document never ended";
     }
 
     // The raw wait status of a process started by the test.
@@ -119,7 +140,7 @@ struct StopCase {
     const char* name;
     int signal;
     const char* signalName;
-    bool atTheEnd; // signalled while it waits to end its fully spooled job, else while it spools
+    bool atTheEnd; // signalled once its document ended, before the job file, else while it spools
 };
 
 // Whichever step the signal meets, the job is aborted: no spool file and no job file, not even
@@ -135,11 +156,11 @@ TEST_F(InterruptedPrintTest, AStoppedPrintDeletesItsFilesAndEndsByItsSignal) {
         SCOPED_TRACE(c.name);
         std::string log = Path("print.log");
         pid_t pid = StartPrint(kLongJob, Path("job.prn"), log);
-        WaitForNewSpoolFile();
+        std::string file = WaitForNewSpoolFile();
         {
             JobIdsLocked locked(LockFile());
             if (c.atTheEnd)
-                WaitUntilWaitingForTheLock(pid);
+                WaitUntilTheDocumentEnded(pid, file);
             kill(pid, c.signal);
         }
         int status = Wait(pid);
