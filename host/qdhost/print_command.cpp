@@ -10,6 +10,7 @@
 #include "settings_fields.h"
 #include "settings_library.h"
 #include "spooler_job.h"
+#include "stop_signals.h"
 
 #include <driver_ui.h>
 #include <ps_job.h>
@@ -124,12 +125,28 @@ void RenderJob(const PsDriver& driver, const DevModeBuffer& devmode, const JobDe
         throw Failure("the job failed in a graphics call of the document");
 }
 
-// The spooled job into the job file, whole or not at all; its size.
-uint64_t WriteJobFile(const std::string& path, const SpoolerJob& job) {
+// The job's bytes into the job file, whole or not at all; its size.
+uint64_t WriteJobFile(const std::string& path, const JobBytes& bytes) {
     try {
-        return vpdc::CopyFileAtomically(job.SpoolFile(), path);
+        return vpdc::CopyFileAtomically(bytes.fd(), path, [] { return StopSignal() != 0; });
     } catch (const vpdc::SourceError& error) {
+        ThrowIfStopped();
         throw Failure(error.what());
+    }
+}
+
+// The job through the plug-ins, its bytes into the job file; their size. A job that fails
+// or is stopped is abandoned, its spool file deleted.
+uint64_t PrintThrough(const PsDriver& driver, const DevModeBuffer& devmode,
+                      JobDescription& description, SpoolerJob& job, const std::string& output) {
+    try {
+        description.jobId = job.id();
+        RenderJob(driver, devmode, description, job);
+        job.Finish();
+        JobBytes bytes = job.Take();
+        return WriteJobFile(output, bytes);
+    } catch (const HostError& error) {
+        throw job.Abandon(error);
     }
 }
 
@@ -156,11 +173,11 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     std::u16string document = qd::ToUtf16(title);
     DocumentPages pages = PagesOf(input, devmode, title);
     JobDescription description = {document, 0, pages.count, {}, std::move(pages.contents)};
+    // From here a signal stops the job in good order; until here it ends the program, which
+    // leaves nothing behind yet.
+    StopSignals stopSignals;
     SpoolerJob job(printer, document, WindowsFolderOf(files.renderingModule));
-    description.jobId = job.id();
-    RenderJob(*driver, devmode, description, job);
-    job.Finish();
-    uint64_t size = WriteJobFile(*output, job);
+    uint64_t size = PrintThrough(*driver, devmode, description, job, *output);
     out << "Job " << job.id() << " on \"" << command.arguments[0] << "\": " << pages.count
         << (pages.count == 1 ? " page" : " pages") << " through "
         << (kernel ? "QDRENDK.DLL" : qd::ToUtf8(WindowsFileOf(files.renderingModule)))

@@ -1,12 +1,17 @@
 #include "spooler_job.h"
 
 #include "host_error.h"
+#include "stop_signals.h"
 
 #include "common/function_cast.h"
 
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace qdhost {
@@ -34,15 +39,29 @@ std::u16string HookName(const HostPrinter& printer) {
 
 } // namespace
 
+JobBytes::~JobBytes() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
 SpoolerJob::SpoolerJob(const HostPrinter& printer, const std::u16string& document,
                        const std::u16string& driverFolder)
     : printer_(printer) {
+    ThrowIfStopped();
     std::u16string name = document;
     DOC_INFO_1W info = {name.data(), nullptr, const_cast<LPWSTR>(u"RAW")};
     id_ = StartDocPrinterW(printer.handle(), 1, reinterpret_cast<LPBYTE>(&info));
     if (!id_)
         throw Failure("the spooler refuses the job: " + ErrorText(GetLastError()));
-    hookName_ = HookName(printer);
+    try {
+        StartHook(driverFolder);
+    } catch (const HostError& error) {
+        throw Abandon(error);
+    }
+}
+
+void SpoolerJob::StartHook(const std::u16string& driverFolder) {
+    hookName_ = HookName(printer_);
     if (hookName_.empty())
         return;
     std::u16string path = driverFolder + u"\\" + hookName_;
@@ -53,12 +72,19 @@ SpoolerJob::SpoolerJob(const HostPrinter& printer, const std::u16string& documen
     entries_ = {HookEntry<HandleEntry>("DrvSplStartPage"),
                 HookEntry<decltype(Entries::write)>("DrvSplWritePrinter"),
                 HookEntry<HandleEntry>("DrvSplEndPage"), HookEntry<HandleEntry>("DrvSplEndDoc")};
-    hookJob_ = startDoc(printer.handle(), id_);
+    hookJob_ = startDoc(printer_.handle(), id_);
     if (!hookJob_)
         Fail(qd::ToUtf8(hookName_) + " refuses the document");
 }
 
 SpoolerJob::~SpoolerJob() {
+    End();
+}
+
+DWORD SpoolerJob::End() {
+    if (over_)
+        return ERROR_SUCCESS;
+    over_ = true;
     if (hookJob_) {
         auto abort = FunctionCast<HandleEntry>(GetProcAddress(hook_, "DrvSplAbort"));
         auto close = FunctionCast<HandleEntry>(GetProcAddress(hook_, "DrvSplClose"));
@@ -69,10 +95,30 @@ SpoolerJob::~SpoolerJob() {
     }
     if (hook_)
         FreeLibrary(hook_);
-    if (ended_)
-        qd::DeletePrintedJob(id_);
-    else
-        AbortPrinter(printer_.handle());
+    BOOL deleted = ended_ ? qd::DeletePrintedJob(id_) : AbortPrinter(printer_.handle());
+    return deleted ? ERROR_SUCCESS : GetLastError();
+}
+
+std::string SpoolerJob::SpoolFileStays(DWORD error) const {
+    return "the spool file " + qd::JobSpoolFile(id_) + " of job " + std::to_string(id_) +
+           " stays: " + ErrorText(error);
+}
+
+JobBytes SpoolerJob::Take() {
+    JobBytes bytes(open(qd::JobSpoolFile(id_).c_str(), O_RDONLY | O_CLOEXEC));
+    int opened = errno;
+    if (DWORD error = End())
+        throw Failure(SpoolFileStays(error));
+    if (bytes.fd() < 0)
+        throw Failure("cannot read the spool file " + qd::JobSpoolFile(id_) + ": " +
+                      std::strerror(opened));
+    return bytes;
+}
+
+HostError SpoolerJob::Abandon(const HostError& error) {
+    DWORD kept = End();
+    return kept ? HostError(error.exitStatus(), error.what() + ("; " + SpoolFileStays(kept)))
+                : error;
 }
 
 template <typename Function> Function SpoolerJob::HookEntry(const char* name) {
@@ -88,11 +134,13 @@ void SpoolerJob::Fail(const std::string& step) {
 }
 
 void SpoolerJob::StartPage() {
+    ThrowIfStopped();
     if (hookJob_ && !entries_.startPage(hookJob_))
         Fail(qd::ToUtf8(hookName_) + " refuses a page");
 }
 
 void SpoolerJob::Write(std::string_view bytes) {
+    ThrowIfStopped();
     DWORD size = static_cast<DWORD>(bytes.size());
     auto data = const_cast<char*>(bytes.data());
     DWORD written = 0;
@@ -103,11 +151,13 @@ void SpoolerJob::Write(std::string_view bytes) {
 }
 
 void SpoolerJob::EndPage() {
+    ThrowIfStopped();
     if (hookJob_ && !entries_.endPage(hookJob_))
         Fail(qd::ToUtf8(hookName_) + " refuses the end of a page");
 }
 
 void SpoolerJob::Finish() {
+    ThrowIfStopped();
     if (hookJob_ && !entries_.endDoc(hookJob_))
         Fail(qd::ToUtf8(hookName_) + " refuses the end of the document");
     BOOL ended = EndDocPrinter(printer_.handle());
@@ -115,10 +165,6 @@ void SpoolerJob::Finish() {
     if (!ended)
         Fail("the spooler cannot end the job");
     finished_ = true;
-}
-
-std::string SpoolerJob::SpoolFile() const {
-    return qd::JobSpoolFile(id_);
 }
 
 } // namespace qdhost

@@ -3,24 +3,38 @@
 // called at each step as the spooler calls it, and the job's bytes written through it.
 #pragma once
 
+#include "host_error.h"
 #include "host_printer.h"
 
 #include <ps_job.h>
 
 #include <string>
+#include <utility>
 
 namespace qdhost {
+
+// A finished job's bytes, readable from the start of an open file while the object lives.
+class JobBytes {
+public:
+    explicit JobBytes(int fd) : fd_(fd) {}
+    JobBytes(JobBytes&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    JobBytes& operator=(JobBytes&&) = delete;
+    ~JobBytes();
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 class SpoolerJob final : public JobSpool {
 public:
     // Starts the document on the printer and, when the printer names a spooler-side library
-    // in its driver folder, its document start; throws when either fails or the library
-    // lacks an entry of the document's steps.
+    // in its driver folder, its document start; throws when either fails, the library lacks
+    // an entry of the document's steps or the program was stopped (stop_signals.h).
     SpoolerJob(const HostPrinter& printer, const std::u16string& document,
                const std::u16string& driverFolder);
-    // The job ends with the object: one whose document was not ended is aborted, an ended one
-    // (its bytes taken from SpoolFile() by then, or given up) is deleted as printed. Either
-    // way the spooler deletes its spool file.
+    // A job that was neither taken nor abandoned ends with the object: aborted, and the
+    // spooler deletes its spool file.
     ~SpoolerJob();
     SpoolerJob(const SpoolerJob&) = delete;
     SpoolerJob& operator=(const SpoolerJob&) = delete;
@@ -30,18 +44,31 @@ public:
     const std::u16string& hookName() const { return hookName_; }
 
     // The job's bytes as the driver hands them, through the spooler-side library when there
-    // is one; each throws when the library or the spooler refuses.
+    // is one; each throws when the library or the spooler refuses, or the program was
+    // stopped.
     void StartPage() override;
     void Write(std::string_view bytes) override;
     void EndPage() override;
-    // Ends the document; the bytes the spooler holds for the job are then in SpoolFile() until
-    // the object goes.
+    // Ends the document, so that the spooler holds all the job's bytes.
     void Finish();
-    std::string SpoolFile() const;
+    // Takes the bytes of a finished job and ends it: the spool file is opened, then the job
+    // is deleted as printed with it. Throws, naming the spool file, when the file cannot be
+    // opened or deleted (the job has ended all the same).
+    JobBytes Take();
+    // Ends a job that failed with `error`: the job is aborted and its spool file deleted.
+    // The error to report: `error`, with the spool file named when it stays.
+    HostError Abandon(const HostError& error);
 
 private:
+    // Loads the spooler-side library the printer names, if any, and starts the document
+    // with it; throws when that fails.
+    void StartHook(const std::u16string& driverFolder);
     template <typename Function> Function HookEntry(const char* name);
     void Fail(const std::string& step);
+    // Ends the job with the library and the spooler, once: deleted as printed when the
+    // document ended, else aborted. ERROR_SUCCESS or the error that keeps the spool file.
+    DWORD End();
+    std::string SpoolFileStays(DWORD error) const;
 
     // The library's entries for the document's steps.
     using HandleEntry = BOOL(WINAPI*)(HANDLE);
@@ -60,6 +87,7 @@ private:
     Entries entries_;
     bool ended_ = false;    // the spooler's document ended, whether or not it took every byte
     bool finished_ = false; // ended with every step done
+    bool over_ = false;     // the job ended (End)
 };
 
 } // namespace qdhost

@@ -28,10 +28,16 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
-// Copies everything from one open file to the other in the kernel.
-bool CopyAll(int from, int to, uint64_t& copied) {
+// Copies everything from one open file to the other in the kernel, in pieces, asking
+// `stopped` after each; false with errno set when a piece fails or `stopped` says so.
+bool CopyAll(int from, int to, uint64_t& copied, const std::function<bool()>& stopped) {
+    constexpr size_t kPiece = 16 << 20;
     for (;;) {
-        ssize_t sent = sendfile(to, from, nullptr, 1 << 30);
+        if (stopped && stopped()) {
+            errno = EINTR;
+            return false;
+        }
+        ssize_t sent = sendfile(to, from, nullptr, kPiece);
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent < 0)
@@ -77,14 +83,20 @@ uint64_t CopyFileAtomically(const std::string& source, const std::string& path) 
     int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
         throw SourceError(source, "", std::string("cannot open: ") + strerror(errno));
-    uint64_t copied = 0;
     try {
-        ReplaceAtomically(path, [&](int to) { return CopyAll(from, to, copied); });
+        uint64_t copied = CopyFileAtomically(from, path, {});
+        close(from);
+        return copied;
     } catch (const SourceError&) {
         close(from);
         throw;
     }
-    close(from);
+}
+
+uint64_t CopyFileAtomically(int source, const std::string& path,
+                            const std::function<bool()>& stopped) {
+    uint64_t copied = 0;
+    ReplaceAtomically(path, [&](int to) { return CopyAll(source, to, copied, stopped); });
     return copied;
 }
 

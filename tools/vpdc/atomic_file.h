@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ void WriteFileAtomically(const std::string& path, const std::vector<unsigned cha
 // Copies the file at `source` into `path` the same way, without holding it in memory; the
 // number of bytes copied. Throws SourceError naming the file that cannot be read or written.
 uint64_t CopyFileAtomically(const std::string& source, const std::string& path);
+// Copies an open file from where it stands into `path` the same way. `stopped` is asked
+// between pieces of the copy and before the rename: once it answers true, the copy ends
+// without writing the target (SourceError).
+uint64_t CopyFileAtomically(int source, const std::string& path,
+                            const std::function<bool()>& stopped);
 std::vector<unsigned char> ReadWholeFile(const std::string& path);
 std::string ReadTextFile(const std::string& path);
 

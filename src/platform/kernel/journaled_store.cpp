@@ -12,13 +12,11 @@
 #include <qd/journaled_store.h>
 #include <qd/state_problems.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
@@ -55,15 +53,11 @@ std::string FreeDamagedName(const std::string& journalPath) {
 // base name ("NAME") left when its process died: "NAME.json.XXXXXX" and "NAME.journal.XXXXXX"
 // from a compaction, "NAME.journal.damaged....XXXXXX" from setting a journal aside.
 bool IsLeftover(std::string_view file, std::string_view base) {
-    if (!file.starts_with(base) || file.size() < base.size() + 8 || file[base.size()] != '.')
-        return false;
-    std::string_view middle = file.substr(base.size() + 1, file.size() - base.size() - 8);
-    std::string_view tail = file.substr(file.size() - 7);
-    bool temporary = tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
-                         return std::isalnum(static_cast<unsigned char>(c));
-                     });
-    return temporary &&
-           (middle == "json" || middle == "journal" || middle.starts_with("journal.damaged"));
+    std::string name(base);
+    if (IsTemporaryOf(file, name + ".json") || IsTemporaryOf(file, name + ".journal"))
+        return true;
+    std::string_view target = file.substr(0, file.size() - std::min<size_t>(file.size(), 7));
+    return target.starts_with(name + ".journal.damaged") && IsTemporaryOf(file, target);
 }
 
 } // namespace
@@ -339,15 +333,9 @@ DWORD JournaledStore::Flush() {
 // Called with the lock held, so no write of the store is under way.
 void JournaledStore::ClearLeftovers() {
     leftoversCleared_ = true;
-    std::string folder = kernel::FolderOf(reader_->snapshotPath());
     std::string base = std::filesystem::path(reader_->snapshotPath()).stem();
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (dirent* entry = readdir(dir))
-        if (IsLeftover(entry->d_name, base))
-            unlink((folder + "/" + entry->d_name).c_str());
-    closedir(dir);
+    kernel::RemoveFilesOf(kernel::FolderOf(reader_->snapshotPath()),
+                          [&](std::string_view file) { return IsLeftover(file, base); });
 }
 
 } // namespace qd

@@ -1,6 +1,6 @@
 // State files under the root: atomic replacement (temporary file, flush, rename) with the
-// persisted-write fault of the machine settings, and file names for names that compare
-// without regard to case.
+// persisted-write fault of the machine settings, the removal of temporary files that dead
+// writers left, and file names for names that compare without regard to case.
 #include "errno_map.h"
 #include "file_paths.h"
 #include "machine.h"
@@ -9,10 +9,13 @@
 #include <qd/persistence.h>
 #include <qd/platform.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +87,16 @@ DWORD WriteBeside(const std::string& path, std::string_view bytes, bool flush, u
     return ErrorFromErrno(saved, ERROR_WRITE_FAULT);
 }
 
+void RemoveFilesOf(const std::string& folder, const std::function<bool(std::string_view)>& which) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = readdir(dir))
+        if (which(entry->d_name))
+            unlink((folder + "/" + entry->d_name).c_str());
+    closedir(dir);
+}
+
 DWORD WriteFileAtomically(const std::string& path, std::string_view bytes, bool flush) {
     std::string temporary;
     if (DWORD written = WriteBeside(path, bytes, flush, 0, temporary))
@@ -119,6 +132,21 @@ DWORD RemoveStateFile(const std::string& path) {
         return kernel::ErrorFromErrno(errno, ERROR_WRITE_FAULT);
     kernel::SyncFolder(kernel::FolderOf(path));
     return ERROR_SUCCESS;
+}
+
+bool IsTemporaryOf(std::string_view file, std::string_view target) {
+    constexpr size_t kSuffix = 7; // ".XXXXXX" of mkstemp
+    if (file.size() != target.size() + kSuffix || !file.starts_with(target) ||
+        file[target.size()] != '.')
+        return false;
+    return std::all_of(file.end() - kSuffix + 1, file.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+void RemoveLeftTemporaries(const std::string& path) {
+    std::string target = std::filesystem::path(path).filename();
+    kernel::RemoveFilesOf(kernel::FolderOf(path),
+                          [&](std::string_view file) { return IsTemporaryOf(file, target); });
 }
 
 std::string StateFileName(std::u16string_view name) {

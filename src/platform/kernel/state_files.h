@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ bool KeepSpace(int fd, uint64_t size);
 // path, which the caller renames or removes, or the error (and no file).
 DWORD WriteBeside(const std::string& path, std::string_view bytes, bool flush, uint64_t kept,
                   std::string& temporary);
+// Removes the files of a folder whose names `which` picks.
+void RemoveFilesOf(const std::string& folder, const std::function<bool(std::string_view)>& which);
 // Replaces a file as ReplaceStateFile does (or, without flush, as ReplaceStateFileUnflushed
 // does), without counting as a persisted write.
 DWORD WriteFileAtomically(const std::string& path, std::string_view bytes, bool flush);

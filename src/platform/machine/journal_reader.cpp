@@ -45,9 +45,10 @@ bool ReadRange(int fd, uint64_t at, uint64_t size, std::string& bytes) {
     return done == size || errno == 0;
 }
 
-// Reads the first `size` bytes of a file; false with errno set.
+// Reads the first `size` bytes of a file; false with errno set. (Opened without waiting: a
+// FIFO put at the path since it was looked at reads as empty.)
 bool ReadFile(const std::string& path, uint64_t size, std::string& bytes) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool read = ReadRange(fd, 0, size, bytes);
@@ -110,7 +111,7 @@ bool JournalReader::OpenJournal() {
     journalFd_ = open(journalPath_.c_str(), O_RDWR | O_CLOEXEC);
     journalWritable_ = journalFd_ >= 0;
     if (journalFd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        journalFd_ = open(journalPath_.c_str(), O_RDONLY | O_CLOEXEC);
+        journalFd_ = open(journalPath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     return journalFd_ >= 0;
 }
 

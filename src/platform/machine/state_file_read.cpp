@@ -2,6 +2,7 @@
 #include <qd/persistence.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,9 +10,16 @@
 namespace qd {
 
 DWORD ReadStateFile(const std::string& path, std::string& bytes, uint64_t most) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a FIFO or a device found at the path is refused by the
+    // look below instead of holding the caller until another process opens its other end.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return ERROR_FILE_CORRUPT;
+    }
     std::string content;
     char chunk[65536];
     ssize_t n;
@@ -20,7 +28,9 @@ DWORD ReadStateFile(const std::string& path, std::string& bytes, uint64_t most) 
         if (content.size() > most)
             break;
     }
+    int saved = errno;
     close(fd);
+    errno = saved;
     if (content.size() > most)
         return ERROR_FILE_TOO_LARGE;
     if (n < 0)

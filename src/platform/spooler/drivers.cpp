@@ -1,10 +1,12 @@
 // Printer drivers: AddPrinterDriverW (levels 2 and 3) installs a driver's files into the
-// version folder of its environment and records it; GetPrinterDriverW answers a printer's
+// version folder of its environment and records it, both under the lock of the drivers'
+// list, which so guards the driver folders too; GetPrinterDriverW answers a printer's
 // driver with the full paths of its files; GetPrinterDriverDirectoryW the driver folder.
 #include "info_packer.h"
 #include "printer_handles.h"
 #include "spool_folders.h"
 
+#include <qd/persistence.h>
 #include <qd/platform.h>
 #include <qd/spooler_control.h>
 #include <qd/win32_result.h>
@@ -46,9 +48,10 @@ bool MakeFolder(const std::u16string& folder) {
     return MakeFolder(parent) && MadeOrThere(folder.c_str());
 }
 
-// Puts one of a driver's files into the version folder: a path is copied from where it
-// is, a bare name is taken from the version folder or the environment's folder. The file's
-// name, or "" with the last error set.
+// Puts one of a driver's files into the version folder, after removing the temporary files
+// that copies of it left when their processes died: a path is copied from where it is, a
+// bare name is taken from the version folder or the environment's folder. The file's name,
+// or "" with the last error set.
 std::u16string InstallFile(const std::u16string& given, std::u16string_view environment) {
     std::u16string name = FileNameOf(given);
     std::u16string target = DriverVersionFolder(environment) + u"\\" + name;
@@ -61,14 +64,22 @@ std::u16string InstallFile(const std::u16string& given, std::u16string_view envi
     }
     if (!MakeFolder(DriverVersionFolder(environment)))
         return u"";
-    bool same = qd::HostPathFromWindows(source) == qd::HostPathFromWindows(target);
+    std::string host = qd::HostPathFromWindows(target);
+    qd::RemoveLeftTemporaries(host);
+    bool same = qd::HostPathFromWindows(source) == host;
     if (!same && !CopyFileW(source.c_str(), target.c_str(), FALSE))
         return u"";
     return name;
 }
 
-// Reads a DRIVER_INFO_2W or _3W into a record and installs its files; an error code.
-DWORD TakeDriver(DWORD level, LPBYTE info, DriverRecord& driver) {
+// One of a driver's files: as the caller gives it, and where the record keeps its name.
+struct DriverFile {
+    LPCWSTR given;
+    std::u16string* installed;
+};
+
+// Reads a DRIVER_INFO_2W or _3W into a record, and the files it names; an error code.
+DWORD TakeDriver(DWORD level, LPBYTE info, DriverRecord& driver, std::vector<DriverFile>& files) {
     auto& base = *reinterpret_cast<const DRIVER_INFO_2W*>(info);
     driver.name = Text(base.pName);
     driver.environment = Environment(base.pEnvironment);
@@ -77,13 +88,9 @@ DWORD TakeDriver(DWORD level, LPBYTE info, DriverRecord& driver) {
     if (driver.name.empty() || !base.pDriverPath || !base.pDataFile || !base.pConfigFile)
         return ERROR_INVALID_PARAMETER;
     driver.version = base.cVersion;
-    struct File {
-        LPCWSTR given;
-        std::u16string* installed;
-    };
-    std::vector<File> files = {{base.pDriverPath, &driver.driverFile},
-                               {base.pDataFile, &driver.dataFile},
-                               {base.pConfigFile, &driver.configFile}};
+    files = {{base.pDriverPath, &driver.driverFile},
+             {base.pDataFile, &driver.dataFile},
+             {base.pConfigFile, &driver.configFile}};
     if (level == 3) {
         auto& full = *reinterpret_cast<const DRIVER_INFO_3W*>(info);
         driver.monitor = Text(full.pMonitorName);
@@ -98,8 +105,13 @@ DWORD TakeDriver(DWORD level, LPBYTE info, DriverRecord& driver) {
         for (size_t i = 0; i < dependents.size(); ++i)
             files.push_back({dependents[i], &driver.dependentFiles[i]});
     }
+    return ERROR_SUCCESS;
+}
+
+// Installs a driver's files and names them in its record; an error code.
+DWORD InstallFiles(const std::vector<DriverFile>& files, std::u16string_view environment) {
     for (auto& file : files) {
-        *file.installed = InstallFile(file.given, driver.environment);
+        *file.installed = InstallFile(file.given, environment);
         if (file.installed->empty())
             return GetLastError();
     }
@@ -159,9 +171,10 @@ BOOL WINAPI AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo)
         return Fail(ERROR_ACCESS_DENIED);
     std::lock_guard guard(SpoolerLock());
     DriverRecord driver;
-    if (DWORD refused = TakeDriver(level, driverInfo, driver))
+    std::vector<DriverFile> files;
+    if (DWORD refused = TakeDriver(level, driverInfo, driver, files))
         return Fail(refused);
-    DWORD written = PutDriver(driver);
+    DWORD written = PutDriver(driver, [&] { return InstallFiles(files, driver.environment); });
     return written == ERROR_SUCCESS ? TRUE : Fail(written);
 }
 

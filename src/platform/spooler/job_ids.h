@@ -1,4 +1,4 @@
-// Job ids that go on across processes. Callers hold SpoolerLock().
+// Job ids that go on across processes. Callers hold JobIdLock() alone.
 #pragma once
 
 #include <qd/store_lock.h>
@@ -11,13 +11,17 @@ namespace qd::spooler {
 // beside the recorded id.
 StoreLock JobIdLock();
 
-// The last id given on this machine, by this process or an earlier one: the recorded id, else
-// (a spool folder kept before ids were recorded) the highest id that has a spool file; 0 when
-// there is neither.
-DWORD LastJobId();
+// The last id given on this machine, by this process or an earlier one: the recorded id or
+// the highest id that has a spool file, whichever is larger, so that ids go on past every
+// job the spool folder holds; 0 when there is neither. An id file that holds no id is
+// reported with its name (qd/state_problems.h) and passed over; one that is no regular file
+// or cannot be read is reported and refused with ERROR_BADDB, never waited on or written
+// over. ERROR_SUCCESS or the error.
+DWORD ReadLastJobId(DWORD& last);
 
-// Records the id just given, so that no later job gets it again while the machine runs. One
-// persisted write; ERROR_SUCCESS or the error.
+// Records the id just given, so that no later job gets it again while the machine runs,
+// after removing the temporary files that writes of the record left when their processes
+// died. One persisted write; ERROR_SUCCESS or the error.
 DWORD RecordJobId(DWORD id);
 
 // The id that follows another: past the largest id, ids start again at 1.

@@ -8,19 +8,61 @@
 #include "spool_folders.h"
 
 #include <qd/platform.h>
+#include <qd/state_problems.h>
 #include <qd/win32_result.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace qd::spooler {
 namespace {
 
 std::string HostSpoolFile(DWORD id) {
     return HostPathFromWindows(SpoolFileOf(id));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens a new job's spool file for reading and takes its shared lock; the hold, or one
+// without a file when either fails. Nobody else may hold the new file's lock: the
+// processes that look for files nobody holds do so under JobIdLock(), as the job does.
+SpoolFileHold HoldSpoolFile(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        close(fd);
+        fd = -1;
+    }
+    return SpoolFileHold(fd);
+}
+
+// Deletes a spool file that no job holds. A file that a job holds, or that cannot be
+// opened, looked at and locked (not a file: no job's), stays.
+void DeleteUnheldFile(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened, present;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        lstat(path.c_str(), &present) == 0 && SameFile(opened, present) &&
+        unlink(path.c_str()) != 0 && errno != ENOENT)
+        ReportStateProblem(path + ": the spool file of a job that ended with its process " +
+                               "cannot be deleted: " + std::strerror(errno),
+                           false, {path});
+    close(fd);
+}
+
+// Deletes the spool files of the folder that no job holds: files of jobs whose processes
+// died.
+void DeleteUnheldSpoolFiles() {
+    for (const std::string& name : SpoolFileNames())
+        DeleteUnheldFile(HostSpoolFolder() + "/" + name);
 }
 
 // Creates the spool file of the first id after `last` that has none; its handle, or
@@ -36,10 +78,6 @@ HANDLE CreateFirstFreeFile(DWORD last, DWORD& id) {
     return file;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 SpoolFileHold::~SpoolFileHold() {
@@ -52,11 +90,15 @@ bool CreateJobFile(JobFile& file) {
     StoreLockHold hold(lock, true);
     if (hold.error())
         return Fail(hold.error());
+    DWORD last = 0;
+    if (DWORD refused = ReadLastJobId(last))
+        return Fail(refused);
+    DeleteUnheldSpoolFiles();
     DWORD id = 0;
-    HANDLE handle = CreateFirstFreeFile(LastJobId(), id);
+    HANDLE handle = CreateFirstFreeFile(last, id);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    SpoolFileHold held(open(HostSpoolFile(id).c_str(), O_RDONLY | O_CLOEXEC));
+    SpoolFileHold held = HoldSpoolFile(HostSpoolFile(id));
     DWORD error = held.fd() >= 0 ? RecordJobId(id) : ERROR_OPEN_FAILED;
     if (error) {
         CloseHandle(handle);

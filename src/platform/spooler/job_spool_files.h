@@ -1,5 +1,6 @@
-// The spool files of jobs: each created by its own job alone and deleted only by it, however
-// many processes start and end jobs at once. Callers hold SpoolerLock().
+// The spool files of jobs: each created by its own job alone and deleted only by it while
+// the job lives, however many processes start and end jobs at once; the file of a job whose
+// process died is deleted by the next job started. Callers hold SpoolerLock().
 #pragma once
 
 #include <windows.h>
@@ -8,9 +9,12 @@
 
 namespace qd::spooler {
 
-// A job's spool file held open for reading as long as the job lasts, so that the file keeps
-// its identity on the disk (device and inode) to itself: a file made at its path once it was
-// deleted has another.
+// A job's spool file held open for reading as long as the job lasts, with a shared lock
+// (flock) on it: so that the file keeps its identity on the disk (device and inode) to
+// itself, as a file made at its path once it was deleted has another, and so that every
+// process tells the file of a live job from one that a job of a process that died left,
+// which nobody holds. The lock goes with the process, whatever ends it, and it tells alike
+// across process id namespaces and never mistakes a new process for an old one.
 class SpoolFileHold {
 public:
     SpoolFileHold() = default;
@@ -34,11 +38,12 @@ struct JobFile {
     SpoolFileHold hold;
 };
 
-// Gives a new job the first id after the last one given whose spool file is not there (a
-// file left by a job of a process that died keeps its id), creates that file for the job
-// alone and records the id, all under JobIdLock(). The id is recorded last, as the job
-// start's one persisted write; when that fails, the file is deleted again. False with the
-// last error set when the job cannot start.
+// Starts a new job, all under JobIdLock(): deletes the spool files that no job holds (as a
+// spooler clears the files of jobs that ended with it when it starts), gives the job the
+// first id after the last one given (ReadLastJobId) whose spool file is not there, creates
+// that file for the job alone, holds it and records the id. The id is recorded last, as the
+// job start's one persisted write; when that fails, the file is deleted again. False with
+// the last error set when the job cannot start.
 bool CreateJobFile(JobFile& file);
 
 // Deletes a job's spool file when the file at its path is still the one the job holds; a

@@ -3,9 +3,10 @@
 // gathered into large writes, so the file holds them all once the document ends. Ending the
 // document completes the job (and copies it to the output file the document named) and keeps
 // its file; aborting it deletes the job and its file, and so does deleting a printed job
-// (DeletePrintedJob) once its bytes have gone where they go. Jobs live in memory until the
-// process state is reset; job ids and spool files belong to one job each across processes
-// (job_spool_files.h).
+// (DeletePrintedJob) once its bytes have gone where they go. An abort whose file cannot be
+// deleted fails with the error, yet ends the job: its file, which nobody holds then, goes
+// with the next job started. Jobs live in memory until the process state is reset; job ids
+// and spool files belong to one job each across processes (job_spool_files.h).
 #include "info_packer.h"
 #include "job_spool_files.h"
 #include "jobs.h"
@@ -305,10 +306,10 @@ BOOL WINAPI AbortPrinter(HANDLE printer) {
     if (!job)
         return FALSE;
     CloseHandle(job->spool);
-    DeleteJobFile(job->id, job->spoolFile);
+    DWORD kept = DeleteJobFile(job->id, job->spoolFile);
     AllJobs().byId.erase(job->id);
     handle->job = 0;
-    return TRUE;
+    return kept ? Fail(kept) : TRUE;
 }
 
 BOOL WINAPI GetJobW(HANDLE printer, DWORD jobId, DWORD level, LPBYTE buffer, DWORD size,

@@ -38,6 +38,7 @@ DWORD SharedListFile::Change(const std::function<DWORD(nlohmann::json& items)>& 
     nlohmann::json list = nlohmann::json::array();
     if (DWORD refused = items(list))
         return refused;
+    RemoveLeftTemporaries(path_);
     if (DWORD written = ReplaceStateFile(
             path_, nlohmann::json{{"format", kFormat}, {"items", std::move(list)}}.dump(1)))
         return written;
@@ -65,6 +66,8 @@ DWORD SharedListFile::Refresh() {
     if (read == ERROR_FILE_TOO_LARGE)
         return Refuse("is larger than " + std::to_string(kMostListBytes >> 20) + " MiB",
                       ERROR_BADDB);
+    if (read == ERROR_FILE_CORRUPT)
+        return Refuse("is not a file", ERROR_BADDB);
     if (read != ERROR_SUCCESS)
         return Refuse(std::string("cannot be read: ") + std::strerror(errno), ERROR_BADDB);
     nlohmann::json json = machine::ParseSnapshotText(text, wrong);

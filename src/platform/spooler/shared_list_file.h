@@ -30,8 +30,9 @@ public:
     // of a file that cannot be read.
     DWORD Read();
     // With the records up to date, under the lock alone: `items` gives the file's new items
-    // (or an error to refuse), which replace the file; `commit` then takes them. One
-    // persisted write.
+    // (or an error to refuse), which replace the file, once the temporary files that
+    // writers of it left when their processes died are removed; `commit` then takes them.
+    // One persisted write.
     DWORD Change(const std::function<DWORD(nlohmann::json& items)>& items,
                  const std::function<void()>& commit);
 

@@ -6,6 +6,9 @@
 #include <qd/platform.h>
 #include <qd/win32_result.h>
 
+#include <dirent.h>
+
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 
@@ -66,6 +69,33 @@ std::u16string SpoolFileOf(DWORD jobId) {
     char name[24];
     std::snprintf(name, sizeof name, "\\%05u.SPL", jobId);
     return SpoolFolder() + ToUtf16(name);
+}
+
+bool JobIdOfSpoolFile(std::string_view name, DWORD& jobId) {
+    constexpr std::string_view kEnd = ".SPL";
+    if (!name.ends_with(kEnd) || name.size() == kEnd.size())
+        return false;
+    std::string_view digits = name.substr(0, name.size() - kEnd.size());
+    auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), jobId);
+    return error == std::errc() && stop == digits.data() + digits.size();
+}
+
+std::string HostSpoolFolder() {
+    return HostPathFromWindows(SpoolFolder());
+}
+
+std::vector<std::string> SpoolFileNames() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(HostSpoolFolder().c_str());
+    if (!dir)
+        return names;
+    while (dirent* entry = readdir(dir)) {
+        DWORD id = 0;
+        if (JobIdOfSpoolFile(entry->d_name, id))
+            names.push_back(entry->d_name);
+    }
+    closedir(dir);
+    return names;
 }
 
 BOOL PackEnvironmentFolder(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,

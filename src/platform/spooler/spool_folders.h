@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace qd::spooler {
 
@@ -24,6 +25,12 @@ std::u16string DriverVersionFolder(std::u16string_view environment);
 std::u16string PrintProcessorFolder(std::u16string_view environment);
 // C:\WINDOWS\System32\spool\PRINTERS\00012.SPL
 std::u16string SpoolFileOf(DWORD jobId);
+// The job id of a spool file's name ("00012.SPL": digits and ".SPL"); false for other names.
+bool JobIdOfSpoolFile(std::string_view name, DWORD& jobId);
+// The spool folder's path on the host.
+std::string HostSpoolFolder();
+// The names of the spool files in the spool folder.
+std::vector<std::string> SpoolFileNames();
 
 // The answer of GetPrinterDriverDirectoryW and GetPrintProcessorDirectoryW (level 1, local
 // calls only): the folder `folderOf` gives for the environment, made when missing.

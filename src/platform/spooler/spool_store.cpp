@@ -210,11 +210,13 @@ const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view env
     return nullptr;
 }
 
-DWORD PutDriver(const DriverRecord& driver) {
+DWORD PutDriver(const DriverRecord& driver, const std::function<DWORD()>& install) {
     auto& drivers = State().drivers;
     std::vector<DriverRecord> changed;
     return drivers.file.Change(
         [&](nlohmann::json& items) -> DWORD {
+            if (DWORD refused = install())
+                return refused;
             changed = drivers.records;
             auto same = [&](const DriverRecord& d) {
                 return EqualNoCase(d.name, driver.name) &&

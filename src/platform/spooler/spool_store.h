@@ -82,7 +82,11 @@ DWORD AddPrinterRecord(const PrinterRecord& printer);
 DWORD RemovePrinterRecord(std::u16string_view name);
 
 const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment);
-DWORD PutDriver(const DriverRecord& driver);
+// Adds a driver or replaces the one of its name and environment, under the lock of the
+// drivers' list alone: `install` puts the driver's files into its folder first (so no
+// two processes write the folder at once), and the driver is recorded when it succeeds.
+// The error of `install` or the write's.
+DWORD PutDriver(const DriverRecord& driver, const std::function<DWORD()>& install);
 
 const std::vector<FormRecord>& UserForms();
 // Adds a user form: ERROR_FILE_EXISTS when one of the name is there, or the write's error.

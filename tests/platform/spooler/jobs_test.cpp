@@ -1,12 +1,16 @@
 // Jobs: a document's bytes in its spool file, whatever the sizes of its writes, the pages
 // counted, GetJobW's answers while and after spooling, a spool file that refuses bytes,
-// aborting, deleting a printed job, and job ids that go on after a restart, also once the
-// spool files are gone and from a spool folder kept before the last id was recorded. Jobs
-// of many processes at once each get an id and a spool file of their own, and a job deletes
-// no spool file but the one it made.
+// aborting, deleting a printed job, a spool file that cannot be deleted, and job ids that go
+// on after a restart, also once the spool files are gone, past every spool file present and
+// from a damaged id file, which is said. Jobs of many processes at once each get an id and a
+// spool file of their own, a job deletes no spool file but the one it made while that job
+// lives, and the next job deletes the files of jobs whose processes ended.
 #include "spooler_fixture.h"
 
+#include <qd/state_problems.h>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +198,40 @@ TEST_F(JobsTest, AbortingDeletesTheJobAndItsFile) {
     EXPECT_FALSE(AbortPrinter(printer));
 }
 
+// The lock file of the job ids is replaced by a folder, so no spool file can be deleted:
+// the abort fails with the error and ends the job all the same, deleting a printed job fails
+// and keeps it. Once the lock can be taken again, the next job deletes the file of the
+// aborted job, which nobody holds, and the printed job still deletes its own.
+TEST_F(JobsTest, AJobWhoseFileCannotBeDeletedFailsAndTheNextJobDeletesTheFile) {
+    std::string lock = std::filesystem::path(qd::JobSpoolFile(1)).parent_path() / "LastJobId.lock";
+    HANDLE printer = Open(PRINTER_ACCESS_USE);
+    DWORD printed = Start(printer, u"printed");
+    ASSERT_TRUE(EndDocPrinter(printer));
+    DWORD aborted = Start(printer, u"aborted");
+    ASSERT_TRUE(Write(printer, "data"));
+    std::filesystem::rename(lock, lock + ".away");
+    MakeDirs(lock);
+
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(AbortPrinter(printer));
+    EXPECT_NE(GetLastError(), DWORD(ERROR_SUCCESS)) << "the lock's error";
+    EXPECT_FALSE(AbortPrinter(printer)) << "the job has ended";
+    EXPECT_EQ(GetLastError(), ERROR_SPL_NO_STARTDOC);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(qd::DeletePrintedJob(printed));
+    EXPECT_NE(GetLastError(), DWORD(ERROR_SUCCESS));
+    EXPECT_TRUE(std::filesystem::exists(qd::JobSpoolFile(aborted)));
+    EXPECT_TRUE(std::filesystem::exists(qd::JobSpoolFile(printed)));
+
+    std::filesystem::remove(lock);
+    std::filesystem::rename(lock + ".away", lock);
+    EXPECT_EQ(Start(printer, u"next"), aborted + 1);
+    EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(aborted)));
+    EXPECT_TRUE(std::filesystem::exists(qd::JobSpoolFile(printed))) << "its job still holds it";
+    EXPECT_TRUE(qd::DeletePrintedJob(printed));
+    EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(printed)));
+}
+
 TEST_F(JobsTest, JobsAreListedAndIdsGoOnAfterARestart) {
     HANDLE first = Open(PRINTER_ACCESS_USE);
     HANDLE second = Open(PRINTER_ACCESS_USE);
@@ -256,39 +294,77 @@ TEST_F(JobsTest, AJobWhoseIdCannotBeRecordedIsRefused) {
     EXPECT_EQ(Start(printer, u"taken"), first + 1);
 }
 
+// What a job start makes of the id file LastJobId.txt.
 struct IdFileCase {
     const char* name;
-    const char* idFile; // null: none
-    DWORD next;
+    const char* idFile;  // null: none
+    DWORD next;          // 0: no job starts
+    const char* problem; // what is said of the file, after its name; null: nothing
 };
 
-TEST_F(JobsTest, IdsGoOnFromTheRecordedIdElseFromTheHighestSpoolFile) {
+// The spool folder holds the files 00009.SPL and 00041.SPL that no job holds (their
+// processes died): the first job deletes them, and its id goes past them and past the
+// recorded id. A file that holds no id is said and written anew; one that is no file or
+// cannot be read refuses every job, at once, and stays as it is.
+TEST_F(JobsTest, IdsGoOnPastTheRecordedIdAndEverySpoolFileAndADamagedIdFileIsSaid) {
+    constexpr char kNoId[] = ": holds no job id; ids go on after the jobs of the spool folder";
+    constexpr char kNoFile[] = ": is not a file; no job starts until it is removed or mended";
     const IdFileCase cases[] = {
-        {"a folder kept before ids were recorded", nullptr, 42},
-        {"a recorded id", "1200\n", 1201},
-        {"an empty file", "", 42},
-        {"a file cut short of its line end", "12", 42},
-        {"a file that holds no number", "x\n", 42},
-        {"a number with more after it", "12 \n", 42},
-        {"a number past the largest id", "4294967296\n", 42},
-        {"the largest id, after which ids start again", "4294967295\n", 1},
-        {"a next id whose spool file a job of a process that died left", "8\n", 10},
+        // The rows that say nothing come first: a process says each problem once.
+        {"a folder kept before ids were recorded", nullptr, 42, nullptr},
+        {"a recorded id past the spool files", "1200\n", 1201, nullptr},
+        {"a recorded id below a spool file present", "8\n", 42, nullptr},
+        {"the largest id, after which ids start again", "4294967295\n", 1, nullptr},
+        {"an empty file", "", 42, kNoId},
+        {"a file cut short of its line end", "12", 42, kNoId},
+        {"a file that holds no number", "x\n", 42, kNoId},
+        {"a number with more after it", "12 \n", 42, kNoId},
+        {"zero", "0\n", 42, kNoId},
+        {"a number past the largest id", "4294967296\n", 42, kNoId},
+        {"thirty digits", "123456789012345678901234567890\n", 42, kNoId},
+        {"a FIFO", "fifo", 0, kNoFile},
+        {"a folder", "folder", 0, kNoFile},
     };
     std::string folder = std::filesystem::path(qd::JobSpoolFile(1)).parent_path();
+    std::string idFile = folder + "/LastJobId.txt";
     for (const IdFileCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder);
         WriteHostFile(qd::JobSpoolFile(9), "old job");
         WriteHostFile(qd::JobSpoolFile(41), "old job");
-        if (c.idFile)
-            WriteHostFile(folder + "/LastJobId.txt", c.idFile);
+        std::string given = c.idFile ? c.idFile : "";
+        if (given == "fifo")
+            ASSERT_EQ(mkfifo(idFile.c_str(), 0644), 0);
+        else if (given == "folder")
+            MakeDirs(idFile);
+        else if (c.idFile)
+            WriteHostFile(idFile, given);
+        size_t problems = qd::StateProblems().size();
         HANDLE printer = Open(PRINTER_ACCESS_USE);
         EXPECT_EQ(Start(printer, u"next"), c.next);
+        std::vector<qd::StateProblem> said = qd::StateProblems();
+        if (c.problem) {
+            auto same = [&](const qd::StateProblem& p) { return p.text == idFile + c.problem; };
+            auto found = std::find_if(said.begin(), said.end(), same);
+            ASSERT_NE(found, said.end()) << "not said";
+            EXPECT_EQ(found->refused, c.next == 0);
+        } else {
+            EXPECT_EQ(said.size(), problems) << said.back().text;
+        }
+        if (!c.next) {
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_BADDB));
+            EXPECT_EQ(std::filesystem::symlink_status(idFile).type(),
+                      given == "fifo" ? std::filesystem::file_type::fifo
+                                      : std::filesystem::file_type::directory);
+            EXPECT_TRUE(std::filesystem::exists(qd::JobSpoolFile(41))) << "nothing was done";
+            continue;
+        }
         ASSERT_TRUE(AbortPrinter(printer));
+        EXPECT_EQ(ReadHostFile(idFile), std::to_string(c.next) + "\n");
         EXPECT_EQ(Start(printer, u"after"), c.next + 1);
         ASSERT_TRUE(AbortPrinter(printer));
-        EXPECT_EQ(ReadHostFile(qd::JobSpoolFile(9)), "old job");
-        EXPECT_EQ(ReadHostFile(qd::JobSpoolFile(41)), "old job");
+        EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(9)));
+        EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(41)));
     }
 }
 
@@ -325,6 +401,7 @@ struct ChildJob {
     DWORD number;
     DWORD id; // 0: the job did not start
     End end;
+    DWORD intact; // a kept job's spool file held its bytes when the child ended
 };
 
 // The bytes a child writes to one of its jobs.
@@ -376,7 +453,7 @@ private:
         HANDLE printer = Open(PRINTER_ACCESS_USE);
         std::vector<ChildJob> jobs;
         for (DWORD number = 0; number < count; ++number) {
-            ChildJob job = {child, number, Start(printer, u"child"), ChildJob::End(number % 3)};
+            ChildJob job = {child, number, Start(printer, u"child"), ChildJob::End(number % 3), 0};
             std::string bytes = ChildJobBytes(job);
             DWORD written = 0;
             WritePrinter(printer, bytes.data(), static_cast<DWORD>(bytes.size()), &written);
@@ -389,6 +466,9 @@ private:
             }
             jobs.push_back(job);
         }
+        for (ChildJob& job : jobs)
+            job.intact = job.end == ChildJob::kKept &&
+                         ReadHostFile(qd::JobSpoolFile(job.id)) == ChildJobBytes(job);
         return jobs;
     }
 };
@@ -408,18 +488,20 @@ TEST_F(JobsOfManyProcessesTest, EachJobGetsAnIdAndASpoolFileOfItsOwn) {
         SCOPED_TRACE("child " + std::to_string(job.child) + ", job " + std::to_string(job.number));
         ASSERT_NE(job.id, 0u) << "the job did not start";
         EXPECT_TRUE(ids.insert(job.id).second) << "the id " << job.id << " was given twice";
-        std::string path = qd::JobSpoolFile(job.id);
-        if (job.end == ChildJob::kKept) {
-            EXPECT_TRUE(ReadHostFile(path) == ChildJobBytes(job)) << "the spool file differs";
-        } else {
-            EXPECT_FALSE(std::filesystem::exists(path)) << "the spool file stays";
-        }
+        if (job.end == ChildJob::kKept)
+            EXPECT_TRUE(job.intact) << "the spool file differed while its job lived";
+        else
+            EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(job.id))) << "the file stays";
     }
     EXPECT_TRUE(ReadHostFile(qd::JobSpoolFile(spooling)) == early) << "another job wrote into it";
     ASSERT_TRUE(Write(printer, "late"));
     ASSERT_TRUE(EndDocPrinter(printer));
     EXPECT_TRUE(ReadHostFile(qd::JobSpoolFile(spooling)) == early + "late");
     EXPECT_GT(Start(printer, u"after them"), *ids.rbegin());
+    for (const ChildJob& job : jobs)
+        EXPECT_FALSE(std::filesystem::exists(qd::JobSpoolFile(job.id)))
+            << "the spool file of job " << job.id << " outlived its process";
+    EXPECT_TRUE(ReadHostFile(qd::JobSpoolFile(spooling)) == early + "late");
 }
 
 } // namespace

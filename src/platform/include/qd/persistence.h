@@ -29,9 +29,16 @@ DWORD ReplaceStateFileUnflushed(const std::string& path, std::string_view bytes)
 // there was none) or the error.
 DWORD RemoveStateFile(const std::string& path);
 // Reads a whole state file: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND when there is none,
-// ERROR_FILE_TOO_LARGE (and nothing read past the bound) when it holds more than `most`
-// bytes, or ERROR_READ_FAULT.
+// ERROR_FILE_CORRUPT when the path holds no regular file (a folder, a FIFO or a device,
+// refused at once, never waited on), ERROR_FILE_TOO_LARGE (and nothing read past the bound)
+// when it holds more than `most` bytes, or ERROR_READ_FAULT with errno set.
 DWORD ReadStateFile(const std::string& path, std::string& bytes, uint64_t most = UINT64_MAX);
+// Removes the temporary files that writes of the file at `path` left beside it when their
+// processes died ("path.XXXXXX", see ReplaceStateFile; also those of CopyFileW). Call it
+// only under the lock that every writer of the file holds, so that none of them is writing.
+void RemoveLeftTemporaries(const std::string& path);
+// Whether a file name is that of a temporary file written beside `target` (a file name).
+bool IsTemporaryOf(std::string_view file, std::string_view target);
 // A file name standing for a name that Windows compares without regard to case: every
 // spelling of the name gives the same file name, different names different ones.
 std::string StateFileName(std::u16string_view name);
