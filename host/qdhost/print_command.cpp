@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 namespace qdhost {
 namespace {
@@ -80,9 +81,15 @@ DocumentPages PagesOf(const JobInput& input, const DevModeBuffer& devmode,
     PageSize page = PageSizeOf(devmode);
     if (input.samples)
         return {input.samples, SamplePages(input.samples, page, title)};
-    std::vector<std::string> text = TextPages(input.text, page);
-    int count = static_cast<int>(text.size());
-    return {count, ListedPages(std::move(text))};
+    TextPagesOf text = TextPages(input.text, page);
+    bool one = text.unprintable == 1;
+    if (text.unprintable)
+        std::cerr << "qdhost: " << text.unprintable << (one ? " character of " : " characters of ")
+                  << input.name << (one ? " is" : " are")
+                  << " not in the page's character set (Latin-1) and print" << (one ? "s" : "")
+                  << " as ?\n";
+    int count = static_cast<int>(text.pages.size());
+    return {count, ListedPages(std::move(text.pages))};
 }
 
 // The rendering plug-in of the printer's driver: its rendering module, or the kernel-mode
