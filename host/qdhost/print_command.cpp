@@ -147,8 +147,9 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     JobInput input = ReadInput(command);
     SelectStateRoot(command);
     LoadPasswordKeySetting();
-    if (std::optional<std::string> user = command.Value("--user"))
+    if (std::optional<std::string> user = command.Value("--user")) {
         qd::SetCurrentUser(qd::ToUtf16(*user));
+    }
     HostPrinter printer(command.arguments[0], PRINTER_ACCESS_USE);
     DriverFiles files = printer.Driver();
     InstallableOptions installed = ReadInstallableOptions(printer);
@@ -201,9 +202,12 @@ Command PrintCommand() {
              "every injection point of a DSC PostScript job, and the job stream (PJL and\n"
              "PostScript) written to JOB.prn. Passwords are stored enciphered, as the pages\n"
              "store them, and never shown.\n\n"
+             "A user-defined paper: --custom-size 150x200mm or 6x9in (or --paper UserPaper\n"
+             "with UserPaper_Width and UserPaper_Length in 0.1 mm, or UserPaper_WidthInch and\n"
+             "UserPaper_LengthInch in 0.01 inch).\n\n"
              "--set FIELD=VALUE sets a field of the private settings record by its name to a\n"
-             "number, an option keyword of the field's list or the text of a text or\n"
-             "password field. Fields: " +
+             "number, an option keyword of the field's list (or its number) or the text of a\n"
+             "text or password field. Fields: " +
                  fields + ".",
              options},
             RunPrint};

@@ -206,6 +206,59 @@ const OptionGroup kGroups[] = {
 INSTANTIATE_TEST_SUITE_P(Groups, OptionGroupTest, ::testing::ValuesIn(kGroups),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The width and height of a PNG file, from its header.
+std::pair<int, int> PngSize(const std::string& png) {
+    auto number = [&](size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(png.at(at)) << 24 |
+                                static_cast<unsigned char>(png.at(at + 1)) << 16 |
+                                static_cast<unsigned char>(png.at(at + 2)) << 8 |
+                                static_cast<unsigned char>(png.at(at + 3)));
+    };
+    return {number(16), number(20)};
+}
+
+// A user-defined paper, in millimetres or inches, by --custom-size or the record's fields,
+// reaches the public DEVMODE through the plug-ins' DEVMODE calls: the driver's custom page
+// size and the plug-in's carry it, and Ghostscript renders sheets of that size.
+TEST_F(PrintTest, AUserDefinedPaperIsPrintedAtItsSize) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string points;         // width and length
+        std::pair<int, int> pixels; // at 150 dpi
+    } cases[] = {
+        {{"--custom-size", "150x200mm"}, "425 567", {885, 1181}},
+        {{"--custom-size", "6x9in"}, "432 648", {900, 1350}},
+        {{"--set", "PaperSize=UserPaper", "--set", "UserPaper_Width=1500", "--set",
+          "UserPaper_Length=2000"},
+         "425 567",
+         {885, 1181}},
+        {{"--paper", "UserPaper", "--set", "UserPaper_Unit=UserPaper_Inch", "--set",
+          "UserPaper_WidthInch=600", "--set", "UserPaper_LengthInch=900"},
+         "432 648",
+         {900, 1350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        std::vector<std::string> arguments = {"--pages", "2"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        PrintedJob printed = Print(arguments);
+        const std::string& postscript = printed.job.postscript;
+        EXPECT_NE(postscript.find("%%BoundingBox: 0 0 " + c.points + "\n"), std::string::npos);
+        EXPECT_NE(postscript.find("%%BeginFeature: *CustomPageSize True\n" + c.points + " 0 0 0\n"),
+                  std::string::npos)
+            << "the driver's";
+        EXPECT_NE(postscript.find(c.points + " 0 0 1\r\n"), std::string::npos) << "the plug-in's";
+        std::vector<std::string> sheets = Sheets(printed.job);
+        ASSERT_EQ(sheets.size(), 2u);
+        for (const std::string& sheet : sheets)
+            EXPECT_EQ(sheet.rfind("SHEET size " + c.points + " ", 0), 0u) << sheet;
+        qdtest::ProgramRun run = Run({"render", File("job.prn"), "-o", File("page-%d.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        for (const char* page : {"page-1.png", "page-2.png"})
+            EXPECT_EQ(PngSize(qdtest::ReadHostFile(File(page))), c.pixels) << page;
+    }
+}
+
 // The pixels of a PDF's first page as Ghostscript draws them in colour: red, green, blue.
 std::vector<unsigned char> RgbPixels(const std::string& pdf, const std::string& ppm) {
     qdtest::ProgramRun run = qdtest::RunGhostscript("ppmraw", {"-r30", "-sOutputFile=" + ppm, pdf});
