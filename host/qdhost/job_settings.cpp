@@ -2,6 +2,7 @@
 
 #include "host_error.h"
 #include "nearest_words.h"
+#include "pjl_values.h"
 #include "printer_lists.h"
 #include "settings_fields.h"
 #include "user_paper.h"
@@ -267,6 +268,7 @@ void ApplyJobSettings(const ParsedCommand& command, const JobSettingsContext& co
     options.OpDuplex = HasDuplexUnit(context.installed) ? 1 : 0;
     context.library.Merge(*devmode.publicPart(), record, in, context.printer.name(), options);
     ApplyPrivateChoices(command, context, fields, assignments, record);
+    CheckJobIdentities(record, context.capabilities);
     context.library.UpdatePublicPart(*devmode.publicPart(), record, context.printer.name());
     devmode.publicPart()->dmCollate = record.Collate ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
     devmode.publicPart()->dmFields |= DM_COLLATE;
@@ -304,7 +306,7 @@ std::vector<OptionSyntax> JobSettingOptions() {
          "keep the job in the device: secured print, stored in a box, stored and printed, proof"},
         {"--job-id", "", "ID", "identifier of a secured job (at most 16 characters)"},
         {"--password", "", "PASSWORD", "password of a secured job (at most 8; - reads stdin)"},
-        {"--box", "", "NUMBER", "box of a stored job"},
+        {"--box", "", "NUMBER", "box of a stored job, 1 to 999999999"},
         {"--box-file", "", "NAME", "file name of a stored job in its box"},
         {"--auth-user", "", "NAME", "authenticate as this user"},
         {"--auth-password", "", "PASSWORD", "the user's password (at most 64; - reads stdin)"},

@@ -7,6 +7,7 @@
 #include "installed_options.h"
 #include "job_settings.h"
 #include "page_content.h"
+#include "pjl_values.h"
 #include "settings_fields.h"
 #include "settings_library.h"
 #include "spooler_job.h"
@@ -148,6 +149,7 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     SelectStateRoot(command);
     LoadPasswordKeySetting();
     if (std::optional<std::string> user = command.Value("--user")) {
+        CheckQuotedName("the user name", *user);
         qd::SetCurrentUser(qd::ToUtf16(*user));
     }
     HostPrinter printer(command.arguments[0], PRINTER_ACCESS_USE);
@@ -161,6 +163,7 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
         DocumentDevMode(command, {printer, capabilities, installed, library}, files);
 
     std::string title = command.Value("--job-name").value_or(input.name);
+    CheckQuotedName("the job name", title);
     std::u16string document = qd::ToUtf16(title);
     DocumentPages pages = PagesOf(input, devmode, title);
     JobDescription description = {document, 0, pages.count, {}, std::move(pages.contents)};
@@ -207,7 +210,7 @@ Command PrintCommand() {
              "UserPaper_LengthInch in 0.01 inch).\n\n"
              "--set FIELD=VALUE sets a field of the private settings record by its name to a\n"
              "number, an option keyword of the field's list (or its number) or the text of a\n"
-             "text or password field. Fields: " +
+             "text or password field; values the printer refuses are refused. Fields: " +
                  fields + ".",
              options},
             RunPrint};

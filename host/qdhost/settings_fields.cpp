@@ -2,6 +2,7 @@
 
 #include "host_error.h"
 #include "nearest_words.h"
+#include "pjl_values.h"
 #include "user_paper.h"
 
 #include <common/feature_keywords.h>
@@ -43,6 +44,7 @@ struct Field {
     const char* range = nullptr; // range section of the capability file
     std::vector<OptionValue> fixed = {};
     bool inches = false; // in 0.01 inch, the range section in 0.1 mm
+    PjlTextRule rule = {};
 };
 
 #define QD_FIELD(field, kind)                                                                      \
@@ -52,9 +54,9 @@ struct Field {
     Field {                                                                                        \
         QD_FIELD(field, Kind::Number), __VA_ARGS__                                                 \
     }
-#define TEXT(field, kind)                                                                          \
+#define TEXT(field, kind, ...)                                                                     \
     Field {                                                                                        \
-        QD_FIELD(field, kind)                                                                      \
+        QD_FIELD(field, kind), Source::None, nullptr, nullptr, {}, false, __VA_ARGS__              \
     }
 
 // The unit shown for a user size, by the keywords of the custom paper dialog's texts.
@@ -146,14 +148,14 @@ const std::vector<Field>& Fields() {
         NUMBER(OutTray, S::Items, "OutTray"),
         NUMBER(Authentication, S::CheckBox, "Authentication"),
         NUMBER(UserKind, S::Fixed, nullptr, nullptr, {{"User_Public", 0}, {"User_Recipient", 1}}),
-        TEXT(UserName, Kind::Utf8Text),
-        TEXT(UserPassword, Kind::Password),
+        TEXT(UserName, Kind::Utf8Text, {PjlText::Name, 64}),
+        TEXT(UserPassword, Kind::Password, {PjlText::Device}),
         NUMBER(DepartmentManagement, S::CheckBox, "DepartmentManagement"),
-        TEXT(DepartmentName, Kind::Text),
-        TEXT(DepartmentPassword, Kind::Password),
-        TEXT(SecuredJobPassword, Kind::Password),
-        TEXT(BoxFileName, Kind::Utf8Text),
-        TEXT(BoxNumber, Kind::Text),
+        TEXT(DepartmentName, Kind::Text, {PjlText::Device}),
+        TEXT(DepartmentPassword, Kind::Password, {PjlText::Device}),
+        TEXT(SecuredJobPassword, Kind::Password, {PjlText::Device}),
+        TEXT(BoxFileName, Kind::Utf8Text, {PjlText::Name, 30}),
+        TEXT(BoxNumber, Kind::Text, {PjlText::BoxNumber}),
         NUMBER(Staple, S::BuiltIn, "Staple"),
         NUMBER(Fold, S::Items, "Fold"),
         NUMBER(Punch, S::BuiltIn, "Punch"),
@@ -173,7 +175,7 @@ const std::vector<Field>& Fields() {
         NUMBER(Smoothing_Photo, S::BuiltIn, "Smoothing"),
         NUMBER(GraphicColorSet, S::BuiltIn, "Graphic"),
         NUMBER(GraphicScreenSmoothing, S::BuiltIn, "Graphic"),
-        TEXT(SecuredJobId, Kind::Text),
+        TEXT(SecuredJobId, Kind::Text, {PjlText::Device}),
         NUMBER(CenterErase, S::CheckBox, "CenterErase"),
     };
     return fields;
@@ -294,6 +296,7 @@ void SettingsFields::Set(const std::string& name, const std::string& value,
                          DocSettings& record) const {
     const Field& field = FindField(name);
     if (field.kind != Kind::Number) {
+        CheckPjlText(name, field.rule, value, field.kind == Kind::Password, capabilities_);
         StoreText(field, value, record);
         return;
     }

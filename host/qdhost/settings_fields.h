@@ -27,7 +27,8 @@ public:
     explicit SettingsFields(const CapabilityFile& capabilities) : capabilities_(capabilities) {}
 
     // Takes the value into the field of the record; throws a usage error naming the nearest
-    // fields or option keywords, or the list, range or room of the field.
+    // fields or option keywords, the field's list, range or room, or the printer's rule for
+    // the value.
     void Set(const std::string& field, const std::string& value, DocSettings& record) const;
 
     // The option keywords of a field with their values; empty for a field without options.

@@ -109,6 +109,73 @@ const Mistake kOutsideTheList[] = {
 
 INSTANTIATE_TEST_SUITE_P(ListedFields, PrintMistakeTest, ::testing::ValuesIn(kOutsideTheList));
 
+// The values the job header carries as they are stored, refused as the printer's dialogs refuse
+// them, in its own words where it has them; a password is never repeated.
+const Mistake kRefusedPjlValues[] = {
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "abc"},
+     2,
+     "BoxNumber \"abc\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "-5"},
+     2,
+     "BoxNumber \"-5\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "hold", "--box", " 12"},
+     2,
+     "BoxNumber \" 12\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "12x"},
+     2,
+     "BoxNumber \"12x\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "000"},
+     2,
+     "BoxNumber \"000\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "1234567890"},
+     2,
+     "BoxNumber \"1234567890\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=StoreJob", "--set", "BoxNumber=4 2"},
+     2,
+     "BoxNumber \"4 2\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=StoreJob"},
+     2,
+     "Enter the box number for Store Job. The job cannot be stored without a box number."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=PrintHold"},
+     2,
+     "Enter the box number for Print and Hold. The job cannot be held without a box number."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=SecuredJob"},
+     2,
+     "Enter the ID of the secured job. The job cannot be printed without an ID."},
+    {{"T610", "--pages", "1", "--auth-user", ""},
+     2,
+     "Enter the user name for user authentication. A recipient user needs a user name."},
+    {{"T610", "--pages", "1", "--retention", "secured", "--job-id", "4+1", "--password", "1"},
+     2,
+     "SecuredJobId takes printable ASCII characters but + and \", not \"4+1\""},
+    {{"T610", "--pages", "1", "--department", "Caf\u00E9"},
+     2,
+     "DepartmentName takes printable ASCII characters but + and \", not \"Caf\u00E9\""},
+    {{"T610", "--pages", "1", "--department", "SALES", "--department-password", "\"4321\""},
+     2,
+     "DepartmentPassword takes printable ASCII characters but + and \""},
+    {{"T610", "--pages", "1", "--auth-user", "ann\"x"},
+     2,
+     "UserName cannot hold + or \" or a control character, not \"ann\"x\""},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "5", "--box-file", "a\r\nb"},
+     2,
+     "BoxFileName cannot hold + or \" or a control character, not \"a??b\""},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "5", "--box-file",
+      std::string(31, 'r')},
+     2,
+     "BoxFileName holds at most 30 bytes, not 31"},
+    {{"T610", "--pages", "1", "--job-name", "Q\"4\""},
+     2,
+     "the job name \"Q\"4\"\" cannot hold a double quote or a control character: the job's "
+     "PJL header quotes it"},
+    {{"T610", "--pages", "1", "--user", "ann\r\n@PJL"},
+     2,
+     "the user name \"ann??@PJL\" cannot hold a double quote or a control character: the "
+     "job's PJL header quotes it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PjlValues, PrintMistakeTest, ::testing::ValuesIn(kRefusedPjlValues));
+
 // A user-defined paper outside the printer's limits, in the unit given.
 const Mistake kRefusedUserSizes[] = {
     {{"T610", "--pages", "1", "--custom-size", "50x200mm"},
