@@ -34,6 +34,10 @@ const DuplexOption kDuplexOptions[] = {
 
 } // namespace
 
+const char* CustomPageSizeInvocation() {
+    return "pop pop pop <</PageSize [ 5 -2 roll ] /ImagingBBox null>> setpagedevice";
+}
+
 std::span<const InstallableFeature> InstallableFeatures() {
     return kFeatures;
 }

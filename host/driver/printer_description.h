@@ -33,6 +33,12 @@ std::span<const DuplexOption> DuplexOptions();
 // The position of a dmDuplex value's option; a value outside them takes the nearest.
 LONG DuplexOptionIndex(short dmDuplex);
 
+// The description's custom page size, which the driver selects for the user-defined paper
+// (dmPaperSize DMPAPER_USER; the other papers are the rendering plug-in's to select): the
+// PostScript that follows its five numbers, width and length in points (portrait), the two
+// offsets and the orientation, and sets the page.
+const char* CustomPageSizeInvocation();
+
 // The printer's options: every feature of the description, at the option given for it or at
 // its default.
 InstallableOptions CompleteInstallableOptions(const InstallableOptions& given);

@@ -72,8 +72,24 @@ public:
             return;
         duplex_ = option;
         const DuplexOption& chosen = DuplexOptions()[option];
-        Write("featurebegin{\n%%BeginFeature: *Duplex " + qd::ToUtf8(chosen.keyword) + "\n" +
-              chosen.invocation + "\n%%EndFeature\n}featurecleanup\n");
+        WriteFeature("Duplex " + qd::ToUtf8(chosen.keyword), chosen.invocation);
+    }
+
+    // The current device's custom page size when its paper is the user-defined one, in a
+    // feature bracket, unless it is the size in effect.
+    void SelectCustomPageSize() {
+        const DevModeBuffer& devmode = device_->devmode;
+        std::string size;
+        if (!devmode.empty() && devmode.publicPart()->dmPaperSize == DMPAPER_USER) {
+            PageLayout layout = PageLayoutOf(devmode);
+            size = std::to_string(layout.sheetWidth) + " " + std::to_string(layout.sheetHeight) +
+                   " 0 0 0";
+        }
+        if (size == customSize_)
+            return;
+        customSize_ = size;
+        if (!size.empty())
+            WriteFeature("CustomPageSize True", size + "\n" + CustomPageSizeInvocation());
     }
 
     void Inject(DWORD point) {
@@ -109,6 +125,11 @@ public:
     }
 
 private:
+    void WriteFeature(const std::string& feature, const std::string& invocation) {
+        Write("featurebegin{\n%%BeginFeature: *" + feature + "\n" + invocation +
+              "\n%%EndFeature\n}featurecleanup\n");
+    }
+
     void TakeSpace() {
         pageMatrix_ = PageMatrix(*device_);
         imageableExtent_ = ImageableExtent(*device_);
@@ -133,6 +154,7 @@ private:
     bool pageOpen_ = false;
     bool reset_ = false;
     LONG duplex_ = DuplexOptionIndex(DMDUP_SIMPLEX);
+    std::string customSize_; // the custom page size in effect, empty for none
 };
 
 // A document name in a comment line: characters that would end the line become blanks.
@@ -177,6 +199,7 @@ void WriteHeader(JobWriter& job, const JobDescription& description, const PageLa
     job.Inject(PSINJECT_ENDPROLOG);
     job.Write("QDNup begin nupclean end\n%%EndProlog\n%%BeginSetup\n");
     job.Inject(PSINJECT_BEGINSETUP);
+    job.SelectCustomPageSize();
     job.SelectDuplex();
     job.Write("/Helvetica findfont 12 scalefont setfont\n");
     WriteDeviceSpace(job);
@@ -200,6 +223,7 @@ void WriteSheetStart(JobWriter& job, const PageLayout& layout, int page) {
         job.Write("/finalpage where {pop finalpage} if\n");
     if (job.TakeReset()) {
         WriteDeviceSpace(job);
+        job.SelectCustomPageSize();
         job.SelectDuplex();
     }
     if (StartsSheet(layout, page))

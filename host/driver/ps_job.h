@@ -4,10 +4,12 @@
 // driver reaches them:
 //
 //   header comments; prolog (the driver's procedure set, DriverProcSet()); document setup
-//   (for a two-sided job the option of the printer description's Duplex feature that
-//   dmDuplex chooses, and mysetup, the device space of device_space.h); each page: its page
-//   setup in the sheet's default user space (after a reset the device space again, and the
-//   duplex option when it changed; the sheet's N-up start), "save" and "mysetup concat", so
+//   (for the user-defined paper the description's custom page size of the DEVMODE's width
+//   and length, for a two-sided job the option of the printer description's Duplex feature
+//   that dmDuplex chooses, and mysetup, the device space of device_space.h); each page: its
+//   page setup in the sheet's default user space (after a reset the device space again, and
+//   the custom page size and duplex option when they changed; the sheet's N-up start),
+//   "save" and "mysetup concat", so
 //   that the end of the page setup and the page's content are in device units with y going
 //   down from the top left corner of the imageable area; the content (the document's page,
 //   mapped into the device space, or a short line and the page number near the upper left

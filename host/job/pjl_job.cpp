@@ -31,7 +31,20 @@ bool QuotedValue(const std::string& stream, size_t& at, bool secret, std::string
     return true;
 }
 
-bool ParseSetLine(const std::string& stream, size_t& at, PjlLine& line) {
+// Whether the variable's value, in a header that begins with `before`, is an enciphered
+// password: the public user's key is not.
+bool ExpectsEnciphered(const std::vector<PjlLine>& before, const std::string& variable) {
+    if (!IsPjlSecretVariable(variable))
+        return false;
+    const PjlLine* kind = nullptr;
+    for (const PjlLine& line : before)
+        if (line.set && line.variable == "BOXHOLDTYPE")
+            kind = &line;
+    return variable != "BQUSERKEY" || !kind || kind->value != "PUBLIC";
+}
+
+bool ParseSetLine(const std::string& stream, size_t& at, const std::vector<PjlLine>& before,
+                  PjlLine& line) {
     size_t nameStart = at + sizeof kSetPrefix - 1;
     size_t equals = stream.find(" = ", nameStart);
     size_t lineEnd = stream.find(kCrLf, nameStart);
@@ -41,18 +54,23 @@ bool ParseSetLine(const std::string& stream, size_t& at, PjlLine& line) {
     line.variable = stream.substr(nameStart, equals - nameStart);
     size_t valueStart = equals + 3;
     if (valueStart < stream.size() && stream[valueStart] == '"') {
+        bool secret = ExpectsEnciphered(before, line.variable);
         line.quoted = true;
         at = valueStart;
-        return QuotedValue(stream, at, IsPjlSecretVariable(line.variable), line.value);
+        if (!QuotedValue(stream, at, secret, line.value))
+            return false;
+        line.enciphered = secret && line.value.size() == kSecretBytes;
+        return true;
     }
     line.value = stream.substr(valueStart, lineEnd - valueStart);
     at = lineEnd + 2;
     return true;
 }
 
-bool ParseLine(const std::string& stream, size_t& at, PjlLine& line) {
+bool ParseLine(const std::string& stream, size_t& at, const std::vector<PjlLine>& before,
+               PjlLine& line) {
     if (StartsWith(stream, at, kSetPrefix))
-        return ParseSetLine(stream, at, line);
+        return ParseSetLine(stream, at, before, line);
     size_t lineEnd = stream.find(kCrLf, at);
     if (!StartsWith(stream, at, "@PJL ") || lineEnd == std::string::npos)
         return false;
@@ -76,7 +94,7 @@ bool ParsePjlJob(const std::string& stream, PjlJob& job, std::string& error) {
     size_t at = sizeof kUniversalExit - 1;
     while (true) {
         PjlLine line;
-        if (!ParseLine(stream, at, line)) {
+        if (!ParseLine(stream, at, job.header, line)) {
             error = "malformed PJL line at byte " + std::to_string(at);
             return false;
         }

@@ -11,12 +11,15 @@ namespace qdhost {
 
 // One line of the header, without its CR LF. For "@PJL SET <variable> = <value>" lines the
 // variable and the value (without its quotes when quoted); for other lines the command
-// ("JOB", "ENTER LANGUAGE=POSTSCRIPT") in `variable` and an empty value.
+// ("JOB", "ENTER LANGUAGE=POSTSCRIPT") in `variable` and an empty value. `enciphered` marks
+// the 72 bytes of an enciphered password; the public user's key (BQUSERKEY after
+// "BOXHOLDTYPE = PUBLIC") is its name in plain text.
 struct PjlLine {
     std::string variable;
     std::string value;
     bool set = false;
     bool quoted = false;
+    bool enciphered = false;
 };
 
 struct PjlJob {
@@ -25,7 +28,8 @@ struct PjlJob {
     bool endOfJob = false;       // the stream ends with the PJL end of job
 };
 
-// The variables whose values are enciphered passwords, 72 bytes each.
+// The variables whose values are passwords, enciphered in 72 bytes each but for the public
+// user's key.
 bool IsPjlSecretVariable(const std::string& variable);
 
 // Takes a stream apart. False, with a message in `error`, when it does not begin with the

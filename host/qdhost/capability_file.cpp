@@ -6,6 +6,9 @@
 #include <source_error.h>
 
 #include <common/cap_reader.h>
+#include <common/message_tables.h>
+
+#include <qd/platform.h>
 
 namespace qdhost {
 
@@ -52,6 +55,22 @@ std::optional<ValueRange> CapabilityFile::Range(const char* section) const {
     if (!at || !qd::ReadCapRange(image, at, &range))
         return std::nullopt;
     return ValueRange{range.minimum, range.maximum};
+}
+
+std::optional<std::string> CapabilityFile::Text(const char* section, const char* keyword) const {
+    qd::CapImage image = {bytes_.data(), static_cast<uint32_t>(bytes_.size())};
+    uint32_t at = qd::FindCapSection(image, section);
+    if (!at)
+        return std::nullopt;
+    qd::CapTextWalk walk = qd::BeginCapTexts(image, at);
+    qd::CapTextItem item;
+    while (qd::NextCapText(&walk, &item)) {
+        char16_t text[qd::kMessageChars + 1];
+        if (qd::CapKeywordEquals(image, item.keyword, keyword) &&
+            qd::CopyCapText(image, item.text, text, qd::kMessageChars + 1))
+            return qd::ToUtf8(text);
+    }
+    return std::nullopt;
 }
 
 } // namespace qdhost

@@ -1,6 +1,6 @@
 // The capability file of a printer's driver as the host reads it for the command line: the
-// option keywords of a section with the values a settings record stores for them, and the
-// ranges of the number settings.
+// option keywords of a section with the values a settings record stores for them, the
+// ranges of the number settings, and the texts of the printer's messages.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ public:
     std::vector<OptionValue> ItemOptions(const char* section) const;
     // The range of a number section; none when the section is missing.
     std::optional<ValueRange> Range(const char* section) const;
+    // The display text of a section's text item (a message of "MessageStr", "Msg20"), in
+    // UTF-8; none when the section or the item is missing.
+    std::optional<std::string> Text(const char* section, const char* keyword) const;
 
 private:
     template <typename Item> std::vector<OptionValue> Options(const char* section) const;

@@ -3,6 +3,7 @@
 #include "child_process.h"
 #include "host_error.h"
 
+#include <color_model.h>
 #include <device_procset.h>
 
 #include <algorithm>
@@ -40,6 +41,16 @@ std::string PageFile(const std::string& pattern, int page) {
     std::vector<char> name(pattern.size() + 16);
     std::snprintf(name.data(), name.size(), pattern.c_str(), page);
     return name.data();
+}
+
+// The output device: PNG in colour or grey, or PDF, whose colours a grey job converts to grey.
+std::vector<std::string> DeviceArguments(bool png, bool gray) {
+    if (png)
+        return {gray ? "-sDEVICE=pnggray" : "-sDEVICE=png16m"};
+    if (gray)
+        return {"-sDEVICE=pdfwrite", "-sColorConversionStrategy=Gray",
+                "-sProcessColorModel=DeviceGray"};
+    return {"-sDEVICE=pdfwrite"};
 }
 
 // Ghostscript's first error line, for the one-line message.
@@ -124,20 +135,15 @@ Rendering RenderWithGhostscript(const std::string& postscript, const RenderTarge
     WriteWorkFile(procSet, DeviceProcSet());
     WriteWorkFile(job, postscript);
     std::string output = (work.path() / (target.png ? "page-%d.png" : "job.pdf")).string();
-    std::vector<std::string> command = {"gs",
-                                        "-dBATCH",
-                                        "-dNOPAUSE",
-                                        "-dSAFER",
-                                        "-q",
-                                        kResolution,
-                                        "-sDEVICE=" +
-                                            std::string(target.png ? "png16m" : "pdfwrite"),
-                                        "-sOutputFile=" + output};
-    command.insert(command.end(), {procSet, job});
+    bool gray = AsksForGray(postscript);
+    std::vector<std::string> command = {"gs", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-q", kResolution};
+    for (const std::string& argument : DeviceArguments(target.png, gray))
+        command.push_back(argument);
+    command.insert(command.end(), {"-sOutputFile=" + output, procSet, job});
     ChildRun run = RunChild(command);
     if (!run.started || run.status != 0)
         throw Failure("Ghostscript cannot render the job: " + FirstError(run));
-    Rendering rendering = {{}, SheetsReported(run.out)};
+    Rendering rendering = {{}, SheetsReported(run.out), gray};
     if (!target.png) {
         MoveInto(output, target.pattern);
         rendering.files.push_back(target.pattern);

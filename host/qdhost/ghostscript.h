@@ -1,6 +1,6 @@
 // Ghostscript as the host runs it: a job's PostScript rendered, in the safe mode, to a PDF
-// file or to one PNG file per page, written beside the target first and moved into place only
-// when Ghostscript succeeded.
+// file or to one PNG file per page, in grey when the job asks for grey, written beside the
+// target first and moved into place only when Ghostscript succeeded.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ RenderTarget ParseRenderTarget(const std::string& path);
 struct Rendering {
     std::vector<std::string> files; // written
     int pages;                      // the sides Ghostscript printed
+    bool gray;                      // rendered in grey, as the job asks
 };
 
 // Runs Ghostscript over the job's PostScript, behind the stand-in for the printer's resident

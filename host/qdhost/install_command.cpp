@@ -115,7 +115,7 @@ void RunInstall(const ParsedCommand& command, std::ostream& out) {
     InstallableOptions options = ChosenOptions(command, recorded);
     std::optional<std::u16string> port;
     if (std::optional<std::string> address = command.Value("--port"))
-        port = MakeStandardPort(*address);
+        port = ChosenPort(*address);
     InstallDriver(BuildDriverFolder());
     if (!again)
         AddPrinter(name, port ? *port : kFilePort);
@@ -146,7 +146,9 @@ Command InstallCommand() {
              "Installable options (KEYWORD=OPTION, the default first):\n" +
                  InstallableOptionsHelp(),
              {{"--model", "", "MODEL", "T610 (default) or T610P"},
-              {"--port", "", "ADDRESS", "the device's host name or IPv4 address (default: FILE:)"},
+              {"--port", "", "ADDRESS",
+               "the device's host name or IPv4 address, or FILE: for jobs to files only "
+               "(the default)"},
               {"--option", "", "KEYWORD=OPTION", "an installable option", true},
               RootOption()}},
             RunInstall};

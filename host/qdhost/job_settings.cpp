@@ -2,8 +2,10 @@
 
 #include "host_error.h"
 #include "nearest_words.h"
+#include "pjl_values.h"
 #include "printer_lists.h"
 #include "settings_fields.h"
+#include "user_paper.h"
 
 #include <driver_ui.h>
 
@@ -70,15 +72,60 @@ bool HasDuplexUnit(const InstallableOptions& installed) {
     return found == installed.end() || (found->second != "None" && found->second != "False");
 }
 
+// The command's --set assignments by where they go: the user sizes into the record before
+// the DEVMODE calls, the paper through them, the others into the record after them.
+struct Assignments {
+    std::vector<FieldAssignment> userSizes;
+    std::vector<FieldAssignment> paper;
+    std::vector<FieldAssignment> others;
+};
+
+Assignments SortedAssignments(const ParsedCommand& command, const CapabilityFile& capabilities) {
+    Assignments sorted;
+    if (std::optional<std::string> size = command.Value("--custom-size"))
+        sorted.userSizes = CustomSizeAssignments(*size, capabilities);
+    for (const std::string& text : command.Values("--set")) {
+        FieldAssignment assignment = ParseAssignment(text);
+        if (IsUserSizeField(assignment.field))
+            sorted.userSizes.push_back(assignment);
+        else if (assignment.field == "PaperSize")
+            sorted.paper.push_back(assignment);
+        else
+            sorted.others.push_back(assignment);
+    }
+    return sorted;
+}
+
+// The paper the command chooses, as the public DEVMODE names it: --paper, the user-defined
+// paper of --custom-size, or --set PaperSize; one of them.
+std::optional<short> ChosenPaper(const ParsedCommand& command, const Assignments& assignments,
+                                 const SettingsFields& fields) {
+    std::vector<std::string> ways;
+    DocSettings scratch = {};
+    if (std::optional<std::string> paper = command.Value("--paper")) {
+        fields.Set("PaperSize", *paper, scratch);
+        ways.push_back("--paper");
+    }
+    if (command.Has("--custom-size")) {
+        scratch.PaperSize = DMPAPER_USER;
+        ways.push_back("--custom-size");
+    }
+    for (const FieldAssignment& paper : assignments.paper) {
+        fields.Set(paper.field, paper.value, scratch);
+        ways.push_back("--set PaperSize");
+    }
+    if (ways.size() > 1)
+        throw UsageError(ways[0] + " and " + ways[1] + " both choose the paper: give one of them");
+    return ways.empty() ? std::nullopt : std::optional<short>(scratch.PaperSize);
+}
+
 // The public choices alone, with their dmFields bits.
 DEVMODEW PublicChoices(const ParsedCommand& command, const JobSettingsContext& context,
-                       const SettingsFields& fields) {
+                       const SettingsFields& fields, const Assignments& assignments) {
     DEVMODEW in = {};
     in.dmSize = sizeof in;
-    if (std::optional<std::string> paper = command.Value("--paper")) {
-        DocSettings scratch = {};
-        fields.Set("PaperSize", *paper, scratch);
-        in.dmPaperSize = scratch.PaperSize;
+    if (std::optional<short> paper = ChosenPaper(command, assignments, fields)) {
+        in.dmPaperSize = *paper;
         in.dmFields |= DM_PAPERSIZE;
     }
     if (std::optional<std::string> orientation = command.Value("--orientation")) {
@@ -185,7 +232,8 @@ void ApplyIdentity(const ParsedCommand& command, const SettingsFields& fields,
 }
 
 void ApplyPrivateChoices(const ParsedCommand& command, const JobSettingsContext& context,
-                         const SettingsFields& fields, DocSettings& record) {
+                         const SettingsFields& fields, const Assignments& assignments,
+                         DocSettings& record) {
     if (std::optional<std::string> collate = command.Value("--collate"))
         fields.Set("Collate", Choose("--collate", *collate, {{"on", "1"}, {"off", "0"}}), record);
     if (std::optional<std::string> nup = command.Value("--nup"))
@@ -203,8 +251,8 @@ void ApplyPrivateChoices(const ParsedCommand& command, const JobSettingsContext&
         ApplyWatermark(*watermark, context.printer, record);
     ApplyRetention(command, fields, record);
     ApplyIdentity(command, fields, record);
-    for (const std::string& assignment : command.Values("--set"))
-        fields.Assign(assignment, record);
+    for (const FieldAssignment& assignment : assignments.others)
+        fields.Set(assignment.field, assignment.value, record);
 }
 
 } // namespace
@@ -213,11 +261,14 @@ void ApplyJobSettings(const ParsedCommand& command, const JobSettingsContext& co
                       DevModeBuffer& devmode) {
     SettingsFields fields(context.capabilities);
     auto& record = *reinterpret_cast<DocSettings*>(devmode.privatePart());
-    DEVMODEW in = PublicChoices(command, context, fields);
+    Assignments assignments = SortedAssignments(command, context.capabilities);
+    ApplyUserSizes(assignments.userSizes, fields, record);
+    DEVMODEW in = PublicChoices(command, context, fields, assignments);
     DeviceOptions options = kBuiltInDeviceOptions;
     options.OpDuplex = HasDuplexUnit(context.installed) ? 1 : 0;
     context.library.Merge(*devmode.publicPart(), record, in, context.printer.name(), options);
-    ApplyPrivateChoices(command, context, fields, record);
+    ApplyPrivateChoices(command, context, fields, assignments, record);
+    CheckJobIdentities(record, context.capabilities);
     context.library.UpdatePublicPart(*devmode.publicPart(), record, context.printer.name());
     devmode.publicPart()->dmCollate = record.Collate ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
     devmode.publicPart()->dmFields |= DM_COLLATE;
@@ -244,6 +295,7 @@ DevModeBuffer DocumentDevMode(const ParsedCommand& command, const JobSettingsCon
 std::vector<OptionSyntax> JobSettingOptions() {
     return {
         {"--paper", "", "KEYWORD", "paper of the capability file (A4, Letter, A3, ...)"},
+        {"--custom-size", "", "WxL", "a user-defined paper in mm or inches: 150x200mm, 6x9in"},
         {"--orientation", "", "portrait|landscape", "orientation"},
         {"--copies", "", "N", "number of copies"},
         {"--collate", "", "on|off", "collate the copies"},
@@ -254,7 +306,7 @@ std::vector<OptionSyntax> JobSettingOptions() {
          "keep the job in the device: secured print, stored in a box, stored and printed, proof"},
         {"--job-id", "", "ID", "identifier of a secured job (at most 16 characters)"},
         {"--password", "", "PASSWORD", "password of a secured job (at most 8; - reads stdin)"},
-        {"--box", "", "NUMBER", "box of a stored job"},
+        {"--box", "", "NUMBER", "box of a stored job, 1 to 999999999"},
         {"--box-file", "", "NAME", "file name of a stored job in its box"},
         {"--auth-user", "", "NAME", "authenticate as this user"},
         {"--auth-password", "", "PASSWORD", "the user's password (at most 64; - reads stdin)"},

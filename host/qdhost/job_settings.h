@@ -1,7 +1,9 @@
 // The settings of one print command, taken into the document DEVMODE the way a user's
-// choices reach it: the public choices (paper, orientation, copies, duplex) through the
-// settings library's merge, then the private record's fields (N-up, watermark, job retention,
-// user authentication, department, each --set), then the public part written from the record.
+// choices reach it: a user-defined paper's size into the record, the public choices (paper,
+// orientation, copies, duplex) through the settings library's merge, then the private
+// record's fields (N-up, watermark, job retention, user authentication, department, each
+// --set), the identities the job header needs checked, then the public part written from the
+// record.
 #pragma once
 
 #include "capability_file.h"

@@ -51,8 +51,8 @@ std::string Number(double value) {
 }
 
 // The text's lines as Latin-1, each cut into lines of at most `columns` characters; a form
-// feed is a line of its own ("\f").
-std::vector<std::string> TextLines(const std::string& text, size_t columns) {
+// feed is a line of its own ("\f"). Counts the characters that Latin-1 lacks.
+std::vector<std::string> TextLines(const std::string& text, size_t columns, int& unprintable) {
     std::vector<std::string> lines(1);
     auto breakLine = [&] { lines.emplace_back(); };
     for (char16_t c : qd::ToUtf16(text)) {
@@ -67,10 +67,13 @@ std::vector<std::string> TextLines(const std::string& text, size_t columns) {
                     breakLine();
                 lines.back() += ' ';
             } while (lines.back().size() % kTabStop);
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            continue; // the second half of a character beyond the BMP, which printed as one
         } else if (c >= 0x20 && c != 0x7F) {
             if (lines.back().size() == columns)
                 breakLine();
             lines.back() += c <= 0xFF ? static_cast<char>(c) : '?';
+            unprintable += c > 0xFF;
         }
     }
     return lines;
@@ -83,12 +86,13 @@ std::string TextPageStart() {
 
 } // namespace
 
-std::vector<std::string> TextPages(const std::string& text, PageSize page) {
+TextPagesOf TextPages(const std::string& text, PageSize page) {
     size_t columns = static_cast<size_t>(std::max(1.0, (page.width - 2 * kMargin) / kAdvance));
     int perPage = static_cast<int>(std::max(1.0, (page.height - 2 * kMargin) / kLeading));
-    std::vector<std::string> pages = {TextPageStart()};
+    TextPagesOf laidOut = {{TextPageStart()}};
+    std::vector<std::string>& pages = laidOut.pages;
     int line = 0;
-    for (const std::string& content : TextLines(text, columns)) {
+    for (const std::string& content : TextLines(text, columns, laidOut.unprintable)) {
         if (content == "\f" || line == perPage) {
             pages.push_back(TextPageStart());
             line = 0;
@@ -101,7 +105,7 @@ std::vector<std::string> TextPages(const std::string& text, PageSize page) {
                 Number(kMargin) + " " + Number(y) + " moveto " + Literal(content) + " show\n";
         ++line;
     }
-    return pages;
+    return laidOut;
 }
 
 PageSource SamplePages(int count, PageSize page, const std::string& title) {

@@ -7,6 +7,7 @@
 #include "installed_options.h"
 #include "job_settings.h"
 #include "page_content.h"
+#include "pjl_values.h"
 #include "settings_fields.h"
 #include "settings_library.h"
 #include "spooler_job.h"
@@ -25,6 +26,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 namespace qdhost {
 namespace {
@@ -81,9 +83,15 @@ DocumentPages PagesOf(const JobInput& input, const DevModeBuffer& devmode,
     PageSize page = PageSizeOf(devmode);
     if (input.samples)
         return {input.samples, SamplePages(input.samples, page, title)};
-    std::vector<std::string> text = TextPages(input.text, page);
-    int count = static_cast<int>(text.size());
-    return {count, ListedPages(std::move(text))};
+    TextPagesOf text = TextPages(input.text, page);
+    bool one = text.unprintable == 1;
+    if (text.unprintable)
+        std::cerr << "qdhost: " << text.unprintable << (one ? " character of " : " characters of ")
+                  << input.name << (one ? " is" : " are")
+                  << " not in the page's character set (Latin-1) and print" << (one ? "s" : "")
+                  << " as ?\n";
+    int count = static_cast<int>(text.pages.size());
+    return {count, ListedPages(std::move(text.pages))};
 }
 
 // The rendering plug-in of the printer's driver: its rendering module, or the kernel-mode
@@ -157,8 +165,10 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
     JobInput input = ReadInput(command);
     SelectStateRoot(command);
     LoadPasswordKeySetting();
-    if (std::optional<std::string> user = command.Value("--user"))
+    if (std::optional<std::string> user = command.Value("--user")) {
+        CheckQuotedName("the user name", *user);
         qd::SetCurrentUser(qd::ToUtf16(*user));
+    }
     HostPrinter printer(command.arguments[0], PRINTER_ACCESS_USE);
     DriverFiles files = printer.Driver();
     InstallableOptions installed = ReadInstallableOptions(printer);
@@ -170,6 +180,7 @@ void RunPrint(const ParsedCommand& command, std::ostream& out) {
         DocumentDevMode(command, {printer, capabilities, installed, library}, files);
 
     std::string title = command.Value("--job-name").value_or(input.name);
+    CheckQuotedName("the job name", title);
     std::u16string document = qd::ToUtf16(title);
     DocumentPages pages = PagesOf(input, devmode, title);
     JobDescription description = {document, 0, pages.count, {}, std::move(pages.contents)};
@@ -211,9 +222,12 @@ Command PrintCommand() {
              "every injection point of a DSC PostScript job, and the job stream (PJL and\n"
              "PostScript) written to JOB.prn. Passwords are stored enciphered, as the pages\n"
              "store them, and never shown.\n\n"
+             "A user-defined paper: --custom-size 150x200mm or 6x9in (or --paper UserPaper\n"
+             "with UserPaper_Width and UserPaper_Length in 0.1 mm, or UserPaper_WidthInch and\n"
+             "UserPaper_LengthInch in 0.01 inch).\n\n"
              "--set FIELD=VALUE sets a field of the private settings record by its name to a\n"
-             "number, an option keyword of the field's list or the text of a text or\n"
-             "password field. Fields: " +
+             "number, an option keyword of the field's list (or its number) or the text of a\n"
+             "text or password field; values the printer refuses are refused. Fields: " +
                  fields + ".",
              options},
             RunPrint};

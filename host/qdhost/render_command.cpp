@@ -16,11 +16,12 @@ namespace {
 std::string HeaderLine(const PjlLine& line) {
     if (!line.set)
         return "@PJL " + EscapedBytes(line.variable);
-    if (IsPjlSecretVariable(line.variable))
+    if (line.enciphered)
         return line.variable + " = (enciphered password, " + std::to_string(line.value.size()) +
                " bytes)";
     std::string value = EscapedBytes(line.value);
-    return EscapedBytes(line.variable) + " = " + (line.quoted ? "\"" + value + "\"" : value);
+    return EscapedBytes(line.variable) + " = " + (line.quoted ? "\"" + value + "\"" : value) +
+           (IsPjlSecretVariable(line.variable) ? " (plain text, not enciphered)" : "");
 }
 
 PjlJob ReadJob(const std::string& path) {
@@ -53,7 +54,8 @@ void RunRender(const ParsedCommand& command, std::ostream& out) {
     out << (job.endOfJob ? "  (the job ends with the PJL end of job)\n"
                          : "  (the job lacks the PJL end of job)\n");
     out << "Rendered " << rendering.pages << (rendering.pages == 1 ? " page" : " pages")
-        << " with Ghostscript into " << rendering.files.front()
+        << (rendering.gray ? " in grey" : "") << " with Ghostscript into "
+        << rendering.files.front()
         << (rendering.files.size() > 1 ? " .. " + rendering.files.back() : "") << "\n";
 }
 
@@ -66,8 +68,10 @@ Command RenderCommand() {
              "Renders the PostScript of the job file JOB.prn (written by qdhost print) with\n"
              "Ghostscript, behind a stand-in for the printer's resident procedures, into a PDF\n"
              "file or one PNG file per page, and shows the job's PJL header; passwords are\n"
-             "shown only as the count of their enciphered bytes. The files are written only\n"
-             "when Ghostscript succeeds.",
+             "shown only as the count of their enciphered bytes (the public user's key, its\n"
+             "name, is plain text). A job that asks for grey (a ProcessColorModel of\n"
+             "DeviceGray) is rendered in grey. The files are written only when Ghostscript\n"
+             "succeeds.",
              {{"--output", "-o", "OUT.pdf|OUT-%d.png",
                "the pages to write: one PDF, or PNG files numbered from 1 (required)"},
               RootOption()}},

@@ -2,6 +2,8 @@
 
 #include "host_error.h"
 #include "nearest_words.h"
+#include "pjl_values.h"
+#include "user_paper.h"
 
 #include <common/feature_keywords.h>
 #include <common/option_table_rows.h>
@@ -9,6 +11,7 @@
 
 #include <qd/platform.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
@@ -40,6 +43,8 @@ struct Field {
     const char* list = nullptr;  // section or feature keyword of the options
     const char* range = nullptr; // range section of the capability file
     std::vector<OptionValue> fixed = {};
+    bool inches = false; // in 0.01 inch, the range section in 0.1 mm
+    PjlTextRule rule = {};
 };
 
 #define QD_FIELD(field, kind)                                                                      \
@@ -49,10 +54,13 @@ struct Field {
     Field {                                                                                        \
         QD_FIELD(field, Kind::Number), __VA_ARGS__                                                 \
     }
-#define TEXT(field, kind)                                                                          \
+#define TEXT(field, kind, ...)                                                                     \
     Field {                                                                                        \
-        QD_FIELD(field, kind)                                                                      \
+        QD_FIELD(field, kind), Source::None, nullptr, nullptr, {}, false, __VA_ARGS__              \
     }
+
+// The unit shown for a user size, by the keywords of the custom paper dialog's texts.
+const std::vector<OptionValue> kUnits = {{"UserPaper_MM", 0}, {"UserPaper_Inch", 1}};
 
 const std::vector<Field>& Fields() {
     using S = Source;
@@ -73,16 +81,16 @@ const std::vector<Field>& Fields() {
         NUMBER(ZoomNum, S::None, nullptr, "ZoomNum"),
         NUMBER(BasicsExtraFlag),
         NUMBER(JobRetention, S::BuiltIn, "StoreJob"),
-        NUMBER(UserPaper_Unit),
+        NUMBER(UserPaper_Unit, S::Fixed, nullptr, nullptr, kUnits),
         NUMBER(UserPaper_Width, S::None, nullptr, "Paper_Width"),
         NUMBER(UserPaper_Length, S::None, nullptr, "Paper_Length"),
-        NUMBER(UserPaper_WidthInch),
-        NUMBER(UserPaper_LengthInch),
-        NUMBER(OutUserPaper_Unit),
+        NUMBER(UserPaper_WidthInch, S::None, nullptr, "Paper_Width", {}, true),
+        NUMBER(UserPaper_LengthInch, S::None, nullptr, "Paper_Length", {}, true),
+        NUMBER(OutUserPaper_Unit, S::Fixed, nullptr, nullptr, kUnits),
         NUMBER(OutUserPaper_Width, S::None, nullptr, "OutUserPaper_Width"),
         NUMBER(OutUserPaper_Length, S::None, nullptr, "OutUserPaper_Length"),
-        NUMBER(OutUserPaper_WidthInch),
-        NUMBER(OutUserPaper_LengthInch),
+        NUMBER(OutUserPaper_WidthInch, S::None, nullptr, "OutUserPaper_Width", {}, true),
+        NUMBER(OutUserPaper_LengthInch, S::None, nullptr, "OutUserPaper_Length", {}, true),
         NUMBER(BindingCorner),
         NUMBER(BindingEdge, S::BuiltIn, "BindingEdge"),
         NUMBER(BindShiftSame),
@@ -140,14 +148,14 @@ const std::vector<Field>& Fields() {
         NUMBER(OutTray, S::Items, "OutTray"),
         NUMBER(Authentication, S::CheckBox, "Authentication"),
         NUMBER(UserKind, S::Fixed, nullptr, nullptr, {{"User_Public", 0}, {"User_Recipient", 1}}),
-        TEXT(UserName, Kind::Utf8Text),
-        TEXT(UserPassword, Kind::Password),
+        TEXT(UserName, Kind::Utf8Text, {PjlText::Name, 64}),
+        TEXT(UserPassword, Kind::Password, {PjlText::Device}),
         NUMBER(DepartmentManagement, S::CheckBox, "DepartmentManagement"),
-        TEXT(DepartmentName, Kind::Text),
-        TEXT(DepartmentPassword, Kind::Password),
-        TEXT(SecuredJobPassword, Kind::Password),
-        TEXT(BoxFileName, Kind::Utf8Text),
-        TEXT(BoxNumber, Kind::Text),
+        TEXT(DepartmentName, Kind::Text, {PjlText::Device}),
+        TEXT(DepartmentPassword, Kind::Password, {PjlText::Device}),
+        TEXT(SecuredJobPassword, Kind::Password, {PjlText::Device}),
+        TEXT(BoxFileName, Kind::Utf8Text, {PjlText::Name, 30}),
+        TEXT(BoxNumber, Kind::Text, {PjlText::BoxNumber}),
         NUMBER(Staple, S::BuiltIn, "Staple"),
         NUMBER(Fold, S::Items, "Fold"),
         NUMBER(Punch, S::BuiltIn, "Punch"),
@@ -167,7 +175,7 @@ const std::vector<Field>& Fields() {
         NUMBER(Smoothing_Photo, S::BuiltIn, "Smoothing"),
         NUMBER(GraphicColorSet, S::BuiltIn, "Graphic"),
         NUMBER(GraphicScreenSmoothing, S::BuiltIn, "Graphic"),
-        TEXT(SecuredJobId, Kind::Text),
+        TEXT(SecuredJobId, Kind::Text, {PjlText::Device}),
         NUMBER(CenterErase, S::CheckBox, "CenterErase"),
     };
     return fields;
@@ -226,7 +234,30 @@ void StoreText(const Field& field, const std::string& value, DocSettings& record
     std::memcpy(at, bytes.data(), bytes.size());
 }
 
+// A value that is none of a listed field's options: a keyword not in the list with the nearest
+// ones, a number with the whole list.
+[[noreturn]] void RefuseOption(const std::string& name, const std::string& value,
+                               const std::vector<OptionValue>& options, bool number) {
+    std::vector<std::string> keywords;
+    for (const OptionValue& option : options)
+        keywords.push_back(option.keyword);
+    if (!number)
+        throw UsageError("unknown option \"" + value + "\" for " + name + " (" +
+                         NearestHint(value, keywords) + "; or a number)");
+    std::string list;
+    for (size_t i = 0; i < keywords.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == keywords.size() ? " or " : ", ") + keywords[i];
+    throw UsageError(name + " takes " + list + ", not " + value);
+}
+
 } // namespace
+
+FieldAssignment ParseAssignment(const std::string& assignment) {
+    size_t equals = assignment.find('=');
+    if (equals == std::string::npos)
+        throw UsageError("--set needs FIELD=VALUE, not \"" + assignment + "\"");
+    return {assignment.substr(0, equals), assignment.substr(equals + 1)};
+}
 
 std::vector<std::string> SettingsFields::FieldNames() {
     std::vector<std::string> names;
@@ -261,37 +292,33 @@ std::vector<OptionValue> SettingsFields::Options(const std::string& name) const 
     return options;
 }
 
-void SettingsFields::Assign(const std::string& assignment, DocSettings& record) const {
-    size_t equals = assignment.find('=');
-    if (equals == std::string::npos)
-        throw UsageError("--set needs FIELD=VALUE, not \"" + assignment + "\"");
-    Set(assignment.substr(0, equals), assignment.substr(equals + 1), record);
-}
-
 void SettingsFields::Set(const std::string& name, const std::string& value,
                          DocSettings& record) const {
     const Field& field = FindField(name);
     if (field.kind != Kind::Number) {
+        CheckPjlText(name, field.rule, value, field.kind == Kind::Password, capabilities_);
         StoreText(field, value, record);
         return;
     }
     std::vector<OptionValue> options = Options(name);
-    for (const OptionValue& option : options)
-        if (option.keyword == value) {
-            StoreNumber(field, option.value, record);
-            return;
-        }
     std::optional<int64_t> number = ParseNumber(value);
-    if (!number && !options.empty()) {
-        std::vector<std::string> keywords;
-        for (const OptionValue& option : options)
-            keywords.push_back(option.keyword);
-        throw UsageError("unknown option \"" + value + "\" for " + name + " (" +
-                         NearestHint(value, keywords) + "; or a number)");
+    // A keyword first: a number is the option's only where no keyword reads like it.
+    auto chosen = std::find_if(options.begin(), options.end(),
+                               [&](const OptionValue& option) { return option.keyword == value; });
+    if (chosen == options.end() && number)
+        chosen = std::find_if(options.begin(), options.end(),
+                              [&](const OptionValue& option) { return option.value == *number; });
+    if (chosen != options.end()) {
+        StoreNumber(field, chosen->value, record);
+        return;
     }
+    if (!options.empty())
+        RefuseOption(name, value, options, number.has_value());
     ValueRange range = TypeRange(field);
-    if (field.range)
-        range = capabilities_.Range(field.range).value_or(range);
+    std::optional<ValueRange> limits =
+        field.range ? capabilities_.Range(field.range) : std::nullopt;
+    if (limits)
+        range = field.inches ? HundredthInchRange(*limits) : *limits;
     if (!number)
         throw UsageError(name + " takes a number from " + std::to_string(range.minimum) + " to " +
                          std::to_string(range.maximum) + ", not \"" + value + "\"");

@@ -13,13 +13,22 @@
 
 namespace qdhost {
 
+// One "FIELD=VALUE" of the command line.
+struct FieldAssignment {
+    std::string field;
+    std::string value;
+};
+
+// The field and value of "FIELD=VALUE"; a usage error without the '='.
+FieldAssignment ParseAssignment(const std::string& assignment);
+
 class SettingsFields {
 public:
     explicit SettingsFields(const CapabilityFile& capabilities) : capabilities_(capabilities) {}
 
-    // Takes "FIELD=VALUE" into the record; throws a usage error naming the nearest fields or
-    // option keywords, or the range or room of the field.
-    void Assign(const std::string& assignment, DocSettings& record) const;
+    // Takes the value into the field of the record; throws a usage error naming the nearest
+    // fields or option keywords, the field's list, range or room, or the printer's rule for
+    // the value.
     void Set(const std::string& field, const std::string& value, DocSettings& record) const;
 
     // The option keywords of a field with their values; empty for a field without options.

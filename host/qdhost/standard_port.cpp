@@ -49,7 +49,8 @@ void SetText(HKEY key, const char16_t* name, const std::u16string& text) {
 
 std::u16string MakeStandardPort(const std::string& address) {
     if (!IsHostName(address))
-        throw UsageError("\"" + address + "\" is no device address (a host name or IPv4 address)");
+        throw UsageError("\"" + address +
+                         "\" is no device address (a host name, an IPv4 address or FILE:)");
     std::u16string port = u"IP_" + qd::ToUtf16(address);
     HKEY key = nullptr;
     LSTATUS result = RegCreateKeyExW(HKEY_LOCAL_MACHINE, (kPortsKey + port).c_str(), 0, nullptr, 0,
@@ -69,6 +70,15 @@ std::u16string MakeStandardPort(const std::string& address) {
     if (LSTATUS closed = RegCloseKey(key)) // the flush of the port's settings
         throw Failure("cannot set up the printer's port: " + ErrorText(closed));
     return port;
+}
+
+std::u16string ChosenPort(const std::string& address) {
+    std::string upper = address;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (qd::ToUtf16(upper) == kFilePort)
+        return kFilePort;
+    return MakeStandardPort(address);
 }
 
 } // namespace qdhost

@@ -13,4 +13,8 @@ inline constexpr char16_t kFilePort[] = u"FILE:";
 // answers its name; throws a usage error for an address that is neither.
 std::u16string MakeStandardPort(const std::string& address);
 
+// The port for --port: the file port for "FILE:" (in any case), else the standard port of
+// the address.
+std::u16string ChosenPort(const std::string& address);
+
 } // namespace qdhost

@@ -21,3 +21,15 @@ constexpr int32_t TenthMmToPoints(int32_t v) {
 constexpr int32_t TenthMmToWholeMm(int32_t v) {
     return (v + 5) / 10;
 }
+
+// A limit in 0.1 mm as a limit in 0.01 inch inside it: a minimum rounded up, a maximum down.
+constexpr int32_t TenthMmToHundredthInchUp(int32_t v) {
+    return (v * 100 + 253) / 254;
+}
+constexpr int32_t TenthMmToHundredthInchDown(int32_t v) {
+    return v * 100 / 254;
+}
+// 0.01 inch to 0.1 mm, rounded half up: how a size typed in inches is stored.
+constexpr int32_t HundredthInchToTenthMm(int32_t h) {
+    return (h * 254 + 50) / 100;
+}

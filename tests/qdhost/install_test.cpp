@@ -142,6 +142,22 @@ TEST_F(InstallTest, InstallingAgainKeepsWhatItIsNotTold) {
         EXPECT_NE(show.output.find(line), std::string::npos) << line << "\n" << show.output;
 }
 
+// FILE:, the default port, takes a printer back from its device, in any case.
+TEST_F(InstallTest, TheFilePortTakesAPrinterBackFromItsDevice) {
+    const std::pair<const char*, std::u16string> ports[] = {
+        {"printer.example", u"IP_printer.example"},
+        {"FILE:", u"FILE:"},
+        {"127.0.0.1", u"IP_127.0.0.1"},
+        {"file:", u"FILE:"}};
+    for (const auto& [given, port] : ports) {
+        SCOPED_TRACE(given);
+        Install({"--port", given});
+        std::vector<BYTE> buffer = PrinterInfo();
+        EXPECT_EQ(std::u16string(reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->pPortName),
+                  port);
+    }
+}
+
 std::vector<std::u16string> SharedWatermarkNames() {
     HANDLE printer = nullptr;
     EXPECT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, nullptr));
@@ -277,7 +293,7 @@ const Mistake kInstallMistakes[] = {
      "--model T610 and --option PrnModel=T610P disagree"},
     {{"install", "T610", "--port", "10.0.0.5\\Ports"},
      2,
-     "\"10.0.0.5\\Ports\" is no device address (a host name or IPv4 address)"},
+     "\"10.0.0.5\\Ports\" is no device address (a host name, an IPv4 address or FILE:)"},
     {{"install"}, 2, "install needs NAME (see qdhost install --help)"},
     {{"show", "T610"},
      1,

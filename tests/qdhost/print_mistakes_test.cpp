@@ -57,7 +57,9 @@ const Mistake kMistakes[] = {
     {{"T610", "--pages", "1", "--copies", "10000"}, 2, "Copies takes 1 to 9999, not 10000"},
     {{"T610", "--pages", "1", "--set", "Copies=0"}, 2, "Copies takes 1 to 9999, not 0"},
     {{"T610", "--pages", "1", "--set", "ZoomNum=401"}, 2, "ZoomNum takes 25 to 400, not 401"},
-    {{"T610", "--pages", "1", "--set", "Rotate180=300"}, 2, "Rotate180 takes 0 to 255, not 300"},
+    {{"T610", "--pages", "1", "--set", "Rotate180=300"},
+     2,
+     "Rotate180 takes Rotate180OFF or Rotate180ON, not 300"},
     {{"T610", "--pages", "1", "--set", "Nupp=2up"},
      2,
      "unknown settings field \"Nupp\" (nearest: Nup, NupStyle, Copies)"},
@@ -87,5 +89,123 @@ const Mistake kMistakes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, PrintMistakeTest, ::testing::ValuesIn(kMistakes));
+
+// A field with a list takes only its options, by keyword or number; the refusal names the list.
+const Mistake kOutsideTheList[] = {
+    {{"T610", "--pages", "1", "--set", "Nup=99"},
+     2,
+     "Nup takes 1up, 2up, 4up, 6up, 9up, 16up or Booklet, not 99"},
+    {{"T610", "--pages", "1", "--set", "Zoom=300"},
+     2,
+     "Zoom takes ZoomAuto or ZoomManual, not 300"},
+    {{"T610", "--pages", "1", "--set", "Zoom=2"}, 2, "Zoom takes ZoomAuto or ZoomManual, not 2"},
+    {{"T610", "--pages", "1", "--set", "SelectColor=-1"},
+     2,
+     "SelectColor takes Color or Grayscale, not -1"},
+    {{"T610", "--pages", "1", "--set", "UserPaper_Unit=2"},
+     2,
+     "UserPaper_Unit takes UserPaper_MM or UserPaper_Inch, not 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ListedFields, PrintMistakeTest, ::testing::ValuesIn(kOutsideTheList));
+
+// The values the job header carries as they are stored, refused as the printer's dialogs refuse
+// them, in its own words where it has them; a password is never repeated.
+const Mistake kRefusedPjlValues[] = {
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "abc"},
+     2,
+     "BoxNumber \"abc\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "-5"},
+     2,
+     "BoxNumber \"-5\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "hold", "--box", " 12"},
+     2,
+     "BoxNumber \" 12\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "12x"},
+     2,
+     "BoxNumber \"12x\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "000"},
+     2,
+     "BoxNumber \"000\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "1234567890"},
+     2,
+     "BoxNumber \"1234567890\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=StoreJob", "--set", "BoxNumber=4 2"},
+     2,
+     "BoxNumber \"4 2\": The box number must be a number from 1 to 999999999."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=StoreJob"},
+     2,
+     "Enter the box number for Store Job. The job cannot be stored without a box number."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=PrintHold"},
+     2,
+     "Enter the box number for Print and Hold. The job cannot be held without a box number."},
+    {{"T610", "--pages", "1", "--set", "JobRetention=SecuredJob"},
+     2,
+     "Enter the ID of the secured job. The job cannot be printed without an ID."},
+    {{"T610", "--pages", "1", "--auth-user", ""},
+     2,
+     "Enter the user name for user authentication. A recipient user needs a user name."},
+    {{"T610", "--pages", "1", "--retention", "secured", "--job-id", "4+1", "--password", "1"},
+     2,
+     "SecuredJobId takes printable ASCII characters but + and \", not \"4+1\""},
+    {{"T610", "--pages", "1", "--department", "Caf\u00E9"},
+     2,
+     "DepartmentName takes printable ASCII characters but + and \", not \"Caf\u00E9\""},
+    {{"T610", "--pages", "1", "--department", "SALES", "--department-password", "\"4321\""},
+     2,
+     "DepartmentPassword takes printable ASCII characters but + and \""},
+    {{"T610", "--pages", "1", "--auth-user", "ann\"x"},
+     2,
+     "UserName cannot hold + or \" or a control character, not \"ann\"x\""},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "5", "--box-file", "a\r\nb"},
+     2,
+     "BoxFileName cannot hold + or \" or a control character, not \"a??b\""},
+    {{"T610", "--pages", "1", "--retention", "stored", "--box", "5", "--box-file",
+      std::string(31, 'r')},
+     2,
+     "BoxFileName holds at most 30 bytes, not 31"},
+    {{"T610", "--pages", "1", "--job-name", "Q\"4\""},
+     2,
+     "the job name \"Q\"4\"\" cannot hold a double quote or a control character: the job's "
+     "PJL header quotes it"},
+    {{"T610", "--pages", "1", "--user", "ann\r\n@PJL"},
+     2,
+     "the user name \"ann??@PJL\" cannot hold a double quote or a control character: the "
+     "job's PJL header quotes it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PjlValues, PrintMistakeTest, ::testing::ValuesIn(kRefusedPjlValues));
+
+// A user-defined paper outside the printer's limits, in the unit given.
+const Mistake kRefusedUserSizes[] = {
+    {{"T610", "--pages", "1", "--custom-size", "50x200mm"},
+     2,
+     "--custom-size takes widths of 90 to 311 mm and lengths of 140 to 1200 mm, not 50x200mm"},
+    {{"T610", "--pages", "1", "--custom-size", "6x50in"},
+     2,
+     "--custom-size takes widths of 3.55 to 12.24 in and lengths of 5.52 to 47.24 in, not "
+     "6x50in"},
+    {{"T610", "--pages", "1", "--custom-size", "150x200"},
+     2,
+     "--custom-size takes WIDTHxLENGTH in mm or in (150x200mm, 6x9in), not \"150x200\""},
+    {{"T610", "--pages", "1", "--custom-size", "6.123x9in"},
+     2,
+     "--custom-size takes WIDTHxLENGTH in mm or in (150x200mm, 6x9in), not \"6.123x9in\""},
+    {{"T610", "--pages", "1", "--custom-size", "150x600mm"},
+     2,
+     "a user-defined paper longer than 457.2 mm (18 in) is 210 mm (8.27 in) to 297 mm (11.69 "
+     "in) wide, not 150 mm (5.91 in)"},
+    {{"T610", "--pages", "1", "--paper", "A4", "--custom-size", "150x200mm"},
+     2,
+     "--paper and --custom-size both choose the paper: give one of them"},
+    {{"T610", "--pages", "1", "--set", "UserPaper_Width=1500", "--set", "UserPaper_WidthInch=600"},
+     2,
+     "UserPaper_Width and UserPaper_WidthInch give one size in two units: give one of them"},
+    {{"T610", "--pages", "1", "--set", "UserPaper_LengthInch=500"},
+     2,
+     "UserPaper_LengthInch takes 552 to 4724, not 500"},
+};
+
+INSTANTIATE_TEST_SUITE_P(UserSizes, PrintMistakeTest, ::testing::ValuesIn(kRefusedUserSizes));
 
 } // namespace

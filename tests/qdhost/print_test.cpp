@@ -206,6 +206,105 @@ const OptionGroup kGroups[] = {
 INSTANTIATE_TEST_SUITE_P(Groups, OptionGroupTest, ::testing::ValuesIn(kGroups),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The width and height of a PNG file, from its header.
+std::pair<int, int> PngSize(const std::string& png) {
+    auto number = [&](size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(png.at(at)) << 24 |
+                                static_cast<unsigned char>(png.at(at + 1)) << 16 |
+                                static_cast<unsigned char>(png.at(at + 2)) << 8 |
+                                static_cast<unsigned char>(png.at(at + 3)));
+    };
+    return {number(16), number(20)};
+}
+
+// A user-defined paper, in millimetres or inches, by --custom-size or the record's fields,
+// reaches the public DEVMODE through the plug-ins' DEVMODE calls: the driver's custom page
+// size and the plug-in's carry it, and Ghostscript renders sheets of that size.
+TEST_F(PrintTest, AUserDefinedPaperIsPrintedAtItsSize) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string points;         // width and length
+        std::pair<int, int> pixels; // at 150 dpi
+    } cases[] = {
+        {{"--custom-size", "150x200mm"}, "425 567", {885, 1181}},
+        {{"--custom-size", "6x9in"}, "432 648", {900, 1350}},
+        {{"--set", "PaperSize=UserPaper", "--set", "UserPaper_Width=1500", "--set",
+          "UserPaper_Length=2000"},
+         "425 567",
+         {885, 1181}},
+        {{"--paper", "UserPaper", "--set", "UserPaper_Unit=UserPaper_Inch", "--set",
+          "UserPaper_WidthInch=600", "--set", "UserPaper_LengthInch=900"},
+         "432 648",
+         {900, 1350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        std::vector<std::string> arguments = {"--pages", "2"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        PrintedJob printed = Print(arguments);
+        const std::string& postscript = printed.job.postscript;
+        EXPECT_NE(postscript.find("%%BoundingBox: 0 0 " + c.points + "\n"), std::string::npos);
+        EXPECT_NE(postscript.find("%%BeginFeature: *CustomPageSize True\n" + c.points + " 0 0 0\n"),
+                  std::string::npos)
+            << "the driver's";
+        EXPECT_NE(postscript.find(c.points + " 0 0 1\r\n"), std::string::npos) << "the plug-in's";
+        std::vector<std::string> sheets = Sheets(printed.job);
+        ASSERT_EQ(sheets.size(), 2u);
+        for (const std::string& sheet : sheets)
+            EXPECT_EQ(sheet.rfind("SHEET size " + c.points + " ", 0), 0u) << sheet;
+        qdtest::ProgramRun run = Run({"render", File("job.prn"), "-o", File("page-%d.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        for (const char* page : {"page-1.png", "page-2.png"})
+            EXPECT_EQ(PngSize(qdtest::ReadHostFile(File(page))), c.pixels) << page;
+    }
+}
+
+// The pixels of a PDF's first page as Ghostscript draws them in colour: red, green, blue.
+std::vector<unsigned char> RgbPixels(const std::string& pdf, const std::string& ppm) {
+    qdtest::ProgramRun run = qdtest::RunGhostscript("ppmraw", {"-r30", "-sOutputFile=" + ppm, pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::string image = qdtest::ReadHostFile(ppm);
+    std::istringstream header(image);
+    std::string magic, line;
+    int width = 0, height = 0;
+    std::getline(header, magic);
+    while (std::getline(header, line) && line.rfind('#', 0) == 0) {
+    } // Ghostscript's comment
+    std::istringstream(line) >> width >> height;
+    EXPECT_EQ(magic, "P6");
+    size_t size = static_cast<size_t>(width) * height * 3;
+    return {image.end() - static_cast<long>(size), image.end()};
+}
+
+// A grayscale job asks the device for grey, and render draws it in grey: the red watermark of
+// a colour job comes out in grey levels, in the PDF and in the PNG pages.
+TEST_F(PrintTest, AGrayscaleJobRendersInGrey) {
+    for (bool gray : {false, true}) {
+        SCOPED_TRACE(gray ? "grayscale" : "colour");
+        std::vector<std::string> arguments = {"--pages", "1", "--watermark", "DRAFT"};
+        if (gray)
+            arguments.insert(arguments.end(), {"--set", "SelectColor=Grayscale"});
+        Print(arguments);
+        Render();
+        std::vector<unsigned char> pixels = RgbPixels(File("pages.pdf"), File("page.ppm"));
+        int coloured = 0, greyed = 0;
+        for (size_t at = 0; at + 2 < pixels.size(); at += 3) {
+            auto [low, high] = std::minmax({pixels[at], pixels[at + 1], pixels[at + 2]});
+            coloured += high - low > 40;
+            greyed += high - low <= 8 && high > 60 && high < 235;
+        }
+        EXPECT_EQ(coloured > 0, !gray) << coloured << " coloured pixels";
+        if (gray) {
+            EXPECT_GT(greyed, 100) << "the watermark in grey";
+        }
+        qdtest::ProgramRun run = Run({"render", File("job.prn"), "-o", File("page-%d.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        std::string png = qdtest::ReadHostFile(File("page-1.png"));
+        ASSERT_GT(png.size(), 25u);
+        EXPECT_EQ(png[25], gray ? 0 : 2) << "the PNG's colour type: grey or RGB";
+    }
+}
+
 TEST_F(PrintTest, AUserSecretsAreTheirsEnciphered) {
     PrintedJob printed = Print({"--pages", "1", "--auth-user", "ann", "--auth-password", "-",
                                 "--department", "SALES", "--department-password", "4321"});
@@ -283,6 +382,17 @@ TEST_F(PrintTest, PlainTextIsLaidOutOnThePaper) {
         << "a long line wraps at 90 characters";
     EXPECT_NE(postscript.find("(xxxxx) show"), std::string::npos);
     EXPECT_NE(Render().find("Rendered 3 pages"), std::string::npos);
+    EXPECT_EQ(printed.run.errors, "") << "every character on the page";
+}
+
+// Characters beyond the page's character set print as one '?' each, and the print says how
+// many there are.
+TEST_F(PrintTest, PlainTextSaysWhatItCannotPrint) {
+    qdtest::WriteHostFile(File("marks.txt"), "a\u2013b \u2713 \U0001F600 \u00E9\n");
+    PrintedJob printed = Print({File("marks.txt")});
+    EXPECT_NE(printed.job.postscript.find("(a?b ? ? \\351) show"), std::string::npos);
+    EXPECT_EQ(printed.run.errors, "qdhost: 3 characters of marks.txt are not in the page's "
+                                  "character set (Latin-1) and print as ?\n");
 }
 
 TEST_F(PrintTest, SamplePagesSayWhichPageOfHowManyTheyAre) {

@@ -10,6 +10,7 @@ SizeRange UserPaperLimits(bool width) {
 
 SizeRange ShownRange(SizeRange tenths, bool inches) {
     if (inches)
-        return {(tenths.minimum * 100 + 253) / 254, tenths.maximum * 100 / 254};
+        return {TenthMmToHundredthInchUp(tenths.minimum),
+                TenthMmToHundredthInchDown(tenths.maximum)};
     return {(tenths.minimum + 9) / 10, tenths.maximum / 10};
 }

@@ -18,7 +18,7 @@ SizeRange UserPaperLimits(bool width);
 SizeRange ShownRange(SizeRange tenths, bool inches);
 
 inline int32_t TenthsFromInch(int32_t hundredths) {
-    return (hundredths * 254 + 50) / 100;
+    return HundredthInchToTenthMm(hundredths);
 }
 inline int32_t Clamp(int32_t value, SizeRange range) {
     return value < range.minimum ? range.minimum : value > range.maximum ? range.maximum : value;
