@@ -76,7 +76,9 @@ uint64_t ValueHash(const NamedValue* value) {
 }
 
 JournaledStore::JournaledStore(std::string snapshotPath, StoreContent& content)
-    : lock_(std::make_unique<StoreLock>(LockPathOf(snapshotPath))),
+    : lock_(std::make_unique<StoreLock>(
+          LockPathOf(snapshotPath),
+          std::vector<std::string>{snapshotPath, JournalPathOf(snapshotPath)})),
       reader_(std::make_unique<JournalReader>(std::move(snapshotPath), content)),
       content_(content) {}
 

@@ -1,0 +1,34 @@
+// qdhost and the lock files of the state: commands on what is not there make none.
+#include "support/host_fixture.h"
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LockFileTest : public qdtest::HostTest {
+protected:
+    std::set<std::string> Files() const {
+        std::set<std::string> files;
+        for (auto& entry : fs::recursive_directory_iterator(root.path()))
+            files.insert(entry.path());
+        return files;
+    }
+};
+
+TEST_F(LockFileTest, CommandsOnAPrinterThatIsNotThereMakeNoFile) {
+    Install();
+    std::set<std::string> before = Files();
+    for (std::vector<std::string> command :
+         {std::vector<std::string>{"show", "NOSUCH"},
+          {"print", "NOSUCH", "--pages", "1", "-o", root.path() + "/job.prn"}}) {
+        qdtest::ProgramRun run = Run(command);
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        EXPECT_NE(run.errors.find("no printer named \"NOSUCH\""), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(Files(), before);
+}
+
+} // namespace
