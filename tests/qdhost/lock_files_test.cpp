@@ -1,4 +1,5 @@
-// qdhost and the lock files of the state: commands on what is not there make none.
+// qdhost and the lock files of the state: commands on what is not there make none, and an
+// install that cannot take its lock fails in words.
 #include "support/host_fixture.h"
 
 #include <filesystem>
@@ -29,6 +30,16 @@ TEST_F(LockFileTest, CommandsOnAPrinterThatIsNotThereMakeNoFile) {
         EXPECT_NE(run.errors.find("no printer named \"NOSUCH\""), std::string::npos) << run.errors;
     }
     EXPECT_EQ(Files(), before);
+}
+
+TEST_F(LockFileTest, AnInstallThatCannotTakeItsLockFailsInWords) {
+    fs::create_directories(root.path() + "/install.lock");
+    qdtest::ProgramRun run = Run({"install", "T610"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "qdhost: cannot install \"T610\": the lock file " + root.path() +
+                              "/install.lock, which keeps installs one at a time, cannot be "
+                              "taken: the file cannot be opened (error 110)\n");
+    EXPECT_FALSE(fs::exists(root.path() + "/spool"));
 }
 
 } // namespace
