@@ -95,6 +95,8 @@ const StoreDamage& JournaledStore::damage() const {
 DWORD JournaledStore::Read() {
     {
         StoreLockHold hold(*lock_, false);
+        if (hold.error())
+            return hold.error();
         DWORD read = reader_->Refresh(false);
         if (!leftoversCleared_ && read == ERROR_SUCCESS)
             ClearLeftovers();

@@ -1,4 +1,6 @@
 // Advisory locks on lock files beside the state files.
+#include "lock_wait.h"
+
 #include <qd/store_lock.h>
 
 #include <fcntl.h>
@@ -85,10 +87,12 @@ DWORD StoreLock::Lock(bool exclusive) {
         if (fd_ < 0)
             return ERROR_SUCCESS;
     }
-    while (flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0)
-        if (errno != EINTR)
-            return ERROR_LOCK_VIOLATION;
-    return ERROR_SUCCESS;
+    int operation = exclusive ? LOCK_EX : LOCK_SH;
+    if (flock(fd_, operation | LOCK_NB) == 0)
+        return ERROR_SUCCESS;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return ERROR_LOCK_VIOLATION;
+    return machine::WaitForLock(fd_, operation, path_);
 }
 
 void StoreLock::Unlock() {

@@ -25,6 +25,8 @@ SharedListFile::SharedListFile(std::string path, std::function<void()> clear,
 
 DWORD SharedListFile::Read() {
     StoreLockHold hold(lock_, false);
+    if (hold.error())
+        return hold.error();
     return Refresh();
 }
 

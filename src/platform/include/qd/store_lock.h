@@ -4,7 +4,8 @@
 // ("NAME.lock"), which a writer makes when missing and nothing removes, so that every process
 // locks the same file. A reader of a state that does not exist makes none. Readers share the
 // lock; a writer holds it alone from the check of what the files hold, through its catch-up
-// with other processes' changes, to its own write.
+// with other processes' changes, to its own write. A lock another process holds is waited
+// for within a bound (qd/lock_wait.h).
 #pragma once
 
 #include <windows.h>
@@ -23,10 +24,11 @@ public:
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
-    // Waits for the lock, shared or alone. A state without a lock file that is not there, or
-    // in a folder where the file cannot be made (one that may not be written), is read
-    // without a lock, as nobody changes it then; a writer gets the error of making the file.
-    // ERROR_SUCCESS or the error.
+    // Takes the lock, shared or alone, waiting while another process holds it, up to the
+    // bound (then ERROR_TIMEOUT, see qd/lock_wait.h). A state without a lock file that is
+    // not there, or in a folder where the file cannot be made (one that may not be written),
+    // is read without a lock, as nobody changes it then; a writer gets the error of making
+    // the file. ERROR_SUCCESS or the error.
     DWORD Lock(bool exclusive);
     void Unlock();
 
