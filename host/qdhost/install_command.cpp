@@ -104,10 +104,13 @@ void RunInstall(const ParsedCommand& command, std::ostream& out) {
     CheckPrinterName(name);
     // Installs run one at a time, as an installer does: an install reads the printer's
     // recorded options and writes them back changed, which another install in between would
-    // undo. Where no lock file can be made, nothing can be written and the install fails at
-    // its first write.
+    // undo. An install that cannot take the lock does nothing.
     qd::StoreLock installs(qd::StateRoot() + "/install.lock");
     qd::StoreLockHold hold(installs, true);
+    if (hold.error())
+        throw Failure(
+            "cannot install \"" + name + "\": the lock file " + installs.path() +
+            ", which keeps installs one at a time, cannot be taken: " + ErrorText(hold.error()));
     bool again = PrinterExists(name);
     InstallableOptions recorded =
         again ? ReadInstallableOptions(HostPrinter(name, PRINTER_ACCESS_USE))

@@ -90,6 +90,7 @@ int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::os
 } // namespace
 
 int RunProgram(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    LockWaitReport waits(err);
     size_t mark = StateProblemsMark();
     int status = RunCommand(words, out, err);
     out.flush();

@@ -2,6 +2,7 @@
 
 #include "host_error.h"
 
+#include <qd/lock_wait.h>
 #include <qd/state_problems.h>
 
 namespace qdhost {
@@ -27,6 +28,15 @@ int ReportStateProblems(size_t mark, int status, std::ostream& err) {
         refused = refused || problems[i].refused;
     }
     return refused && status == kExitSuccess ? kExitFailure : status;
+}
+
+LockWaitReport::LockWaitReport(std::ostream& err) {
+    qd::SetLockWaitObserver(
+        [&err](const qd::LockWait& wait) { err << "qdhost: " << wait.text << std::endl; });
+}
+
+LockWaitReport::~LockWaitReport() {
+    qd::SetLockWaitObserver(nullptr);
 }
 
 } // namespace qdhost

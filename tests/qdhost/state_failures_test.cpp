@@ -93,7 +93,7 @@ struct ReadOnlyCase {
     const char* folder; // made read-only, beneath the state root ("" for the root)
     bool installed;
     std::vector<std::string> command;
-    const char* step;
+    const char* step; // "{root}" stands for the state root
 };
 
 void PrintTo(const ReadOnlyCase& c, std::ostream* out) {
@@ -112,23 +112,27 @@ TEST_P(ReadOnlyStateTest, IsNamedAsSuch) {
     std::vector<std::string> command = c.command;
     if (command[0] == "print")
         command.insert(command.end(), {"-o", Path("job.prn")});
-    ExpectFailure(Run(command),
-                  std::string(c.step) + ": the state folder " + folder + " is read-only (error 5)");
+    std::string step = c.step;
+    if (size_t at = step.find("{root}"); at != std::string::npos)
+        step.replace(at, 6, root.path());
+    ExpectFailure(Run(command), step + ": the state folder " + folder + " is read-only (error 5)");
 }
 
 const std::vector<std::string> kInstall = {"install", "T610"};
 const std::vector<std::string> kPrint = {"print", "T610", "--pages", "1"};
+constexpr char kInstallLockRefused[] =
+    "cannot install \"T610\": the lock file {root}/install.lock, which keeps installs one at "
+    "a time, cannot be taken";
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ReadOnlyStateTest,
-    ::testing::Values(
-        ReadOnlyCase{"FreshInstall", "", false, kInstall, "cannot install the printer driver"},
-        ReadOnlyCase{"InstallAgain", "", true, kInstall, "cannot install the printer driver"},
-        ReadOnlyCase{"Print", "", true, kPrint, "the spooler refuses the job"},
-        ReadOnlyCase{"PrintersFolder", "spool/printers", true, kInstall,
-                     "cannot change the printer \"T610\""},
-        ReadOnlyCase{"SpoolFolder", "c/WINDOWS/System32/spool/PRINTERS", true, kPrint,
-                     "the spooler refuses the job"}),
+    ::testing::Values(ReadOnlyCase{"FreshInstall", "", false, kInstall, kInstallLockRefused},
+                      ReadOnlyCase{"InstallAgain", "", true, kInstall, kInstallLockRefused},
+                      ReadOnlyCase{"Print", "", true, kPrint, "the spooler refuses the job"},
+                      ReadOnlyCase{"PrintersFolder", "spool/printers", true, kInstall,
+                                   "cannot change the printer \"T610\""},
+                      ReadOnlyCase{"SpoolFolder", "c/WINDOWS/System32/spool/PRINTERS", true, kPrint,
+                                   "the spooler refuses the job"}),
     [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
 
 // The system folder, which holds the job-information file, has room for one record; the

@@ -34,6 +34,8 @@ NTSTATUS QueryEntry(std::u16string_view keyPath, const RTL_QUERY_REGISTRY_TABLE&
         return STATUS_OBJECT_NAME_NOT_FOUND;
     if (read == ERROR_BADDB)
         return STATUS_REGISTRY_CORRUPT;
+    if (read == ERROR_TIMEOUT)
+        return STATUS_IO_TIMEOUT;
     if (read == ERROR_FILE_NOT_FOUND) {
         if (entry.Flags & RTL_QUERY_REGISTRY_REQUIRED)
             return STATUS_OBJECT_NAME_NOT_FOUND;

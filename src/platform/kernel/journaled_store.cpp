@@ -70,7 +70,9 @@ uint64_t ValueHash(const NamedValue* value) {
 }
 
 JournaledStore::JournaledStore(std::string snapshotPath, StoreContent& content)
-    : lock_(std::make_unique<StoreLock>(LockPathOf(snapshotPath))),
+    : lock_(std::make_unique<StoreLock>(
+          LockPathOf(snapshotPath),
+          std::vector<std::string>{snapshotPath, JournalPathOf(snapshotPath)})),
       reader_(std::make_unique<JournalReader>(std::move(snapshotPath), content)),
       content_(content) {}
 
@@ -87,6 +89,8 @@ const StoreDamage& JournaledStore::damage() const {
 DWORD JournaledStore::Read() {
     {
         StoreLockHold hold(*lock_, false);
+        if (hold.error())
+            return hold.error();
         DWORD read = reader_->Refresh(false);
         if (!leftoversCleared_ && read == ERROR_SUCCESS)
             ClearLeftovers();

@@ -38,9 +38,11 @@ Hive& HiveAt(const std::string& path) {
     return *slot;
 }
 
-// A hive that cannot be read answers as Windows answers for a damaged one.
+// A hive that cannot be read answers as Windows answers for a damaged one; one whose lock
+// another process did not let go answers ERROR_TIMEOUT.
 LONG HiveError(DWORD error) {
-    return error == ERROR_SUCCESS ? ERROR_SUCCESS : ERROR_BADDB;
+    return error == ERROR_SUCCESS || error == ERROR_TIMEOUT ? static_cast<LONG>(error)
+                                                            : ERROR_BADDB;
 }
 
 // A value's name within its hive, one for every spelling: the key's path and the value's name.

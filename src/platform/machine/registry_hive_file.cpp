@@ -223,8 +223,10 @@ LONG ReadMachineHiveValue(std::u16string_view keyPath, std::u16string_view name,
                           NamedValue& value) {
     HiveContent hive;
     JournalReader reader(MachineHivePath(), hive);
-    StoreLock lock(LockPathOf(MachineHivePath()));
+    StoreLock lock(LockPathOf(MachineHivePath()), {reader.snapshotPath(), reader.journalPath()});
     StoreLockHold hold(lock, false);
+    if (hold.error())
+        return static_cast<LONG>(hold.error());
     if (reader.Refresh() != ERROR_SUCCESS) {
         ReportStateProblem(reader.damage().text, true,
                            ExistingFiles({reader.snapshotPath(), reader.journalPath()}));

@@ -1,4 +1,6 @@
 // Advisory locks on lock files beside the state files.
+#include "lock_wait.h"
+
 #include <qd/store_lock.h>
 
 #include <fcntl.h>
@@ -6,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -42,31 +45,54 @@ int OpenLockFile(const std::string& path) {
     return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 }
 
+bool AnyThere(const std::vector<std::string>& files) {
+    return std::any_of(files.begin(), files.end(),
+                       [](const std::string& file) { return access(file.c_str(), F_OK) == 0; });
+}
+
 } // namespace
 
-StoreLock::StoreLock(std::string lockPath) : path_(std::move(lockPath)) {}
+StoreLock::StoreLock(std::string lockPath, std::vector<std::string> stateFiles)
+    : path_(std::move(lockPath)), stateFiles_(std::move(stateFiles)) {}
 
 StoreLock::~StoreLock() {
     if (fd_ >= 0)
         close(fd_);
 }
 
-DWORD StoreLock::Lock(bool exclusive) {
-    if (fd_ < 0)
+// Opens the lock file, made by a writer or for a state that is there: ERROR_SUCCESS (with no
+// file open for a reader that goes without the lock) or the error of a writer.
+DWORD StoreLock::Open(bool exclusive) {
+    fd_ = open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    int error = errno;
+    if (fd_ < 0 && error == ENOENT) {
+        if (!exclusive && !AnyThere(stateFiles_))
+            return ERROR_SUCCESS;
         fd_ = OpenLockFile(path_);
+        error = errno;
+    }
+    if (fd_ >= 0)
+        return ERROR_SUCCESS;
+    if (exclusive)
+        return ErrorOfOpen(error);
+    // A reader of a folder nobody may write.
+    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    return ERROR_SUCCESS;
+}
+
+DWORD StoreLock::Lock(bool exclusive) {
     if (fd_ < 0) {
-        int error = errno;
-        if (exclusive)
-            return ErrorOfOpen(error);
-        // A reader of a folder nobody may write, or of one that does not exist yet.
-        fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (DWORD opened = Open(exclusive))
+            return opened;
         if (fd_ < 0)
             return ERROR_SUCCESS;
     }
-    while (flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0)
-        if (errno != EINTR)
-            return ERROR_LOCK_VIOLATION;
-    return ERROR_SUCCESS;
+    int operation = exclusive ? LOCK_EX : LOCK_SH;
+    if (flock(fd_, operation | LOCK_NB) == 0)
+        return ERROR_SUCCESS;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return ERROR_LOCK_VIOLATION;
+    return machine::WaitForLock(fd_, operation, path_);
 }
 
 void StoreLock::Unlock() {

@@ -21,10 +21,12 @@ constexpr uint64_t kMostListBytes = uint64_t{16} << 20;
 SharedListFile::SharedListFile(std::string path, std::function<void()> clear,
                                std::function<bool(const nlohmann::json& item)> take)
     : path_(std::move(path)), clear_(std::move(clear)), take_(std::move(take)),
-      lock_(LockPathOf(path_)) {}
+      lock_(LockPathOf(path_), {path_}) {}
 
 DWORD SharedListFile::Read() {
     StoreLockHold hold(lock_, false);
+    if (hold.error())
+        return hold.error();
     return Refresh();
 }
 
