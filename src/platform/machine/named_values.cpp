@@ -169,16 +169,15 @@ nlohmann::json ValuesToJson(const ValueList& values) {
     return list;
 }
 
-bool ValuesFromJson(const nlohmann::json& json, ValueList& values, ValueBudget* budget) {
-    if (!json.is_array())
-        return false;
-    for (auto& item : json) {
-        NamedValue value;
-        if (!NamedValueFromJson(item, value, budget))
-            return false;
-        values.Set(value.name, value.type, std::move(value.data));
-    }
-    return true;
+const std::vector<machine::JsonMember>& NamedValueMembers() {
+    static const std::vector<machine::JsonMember> members = {
+        {"name", nullptr}, {"type", nullptr}, {"data", nullptr}, {"zeros", nullptr}};
+    return members;
+}
+
+const machine::JsonShape& NamedValueShape() {
+    static const machine::JsonShape shape = machine::JsonShape::Object(NamedValueMembers(), true);
+    return shape;
 }
 
 DWORD CopyValueData(const std::vector<BYTE>& data, LPBYTE buffer, DWORD capacity, DWORD* needed) {

@@ -264,7 +264,8 @@ TEST_P(SharedStoreTest, ADamagedStoreIsRefusedNamedAndLeftAsItIs) {
          },
          Journal(), "is not a file"},
         {"values beyond the bound", [&] { WriteHostFile(Journal(), journal + huge); }, Journal(),
-         "holds more than 64 MiB of values"},
+         UserKey() ? "holds more than 64 MiB of keys and values"
+                   : "holds more than 64 MiB of values"},
     };
     for (auto& c : cases) {
         c.damage();
