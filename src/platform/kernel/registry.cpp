@@ -231,8 +231,10 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY handle, LPCWSTR subKey, DWORD, LPWSTR, DWORD
             existed = key.Walk(parts) != nullptr;
             if (!existed && (open.access & KEY_CREATE_SUB_KEY) == 0)
                 return ERROR_ACCESS_DENIED;
-            // A key beyond the deepest level is a request outside what the call takes, as
-            // a name beyond the longest is.
+            // Windows documents the depth of 512 levels but no error for a key beyond it.
+            // Such a key is a request outside what the call takes, as a name beyond the
+            // longest is, which Windows answers with ERROR_INVALID_PARAMETER; the hive is
+            // sound (not ERROR_BADDB) and no space runs out (not ERROR_NOT_ENOUGH_QUOTA).
             if (open.path.size() + parts.size() > kDeepestKey)
                 return ERROR_INVALID_PARAMETER;
             created = {open.hive, open.path, Rights(desired)};
