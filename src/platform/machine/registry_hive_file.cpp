@@ -53,7 +53,8 @@ const HiveShapes& Shapes() {
 // The deepest nesting of a snapshot: the snapshot, then each key a level below its parent's
 // array of keys, and below the deepest its values.
 constexpr size_t kMostSnapshotNesting = 2 * kDeepestKey + 4;
-// A change is one flat object; what a line nests deeper is no change.
+// A change is one flat object: members nested a few levels are skipped, and a line nested
+// deeper is no change.
 constexpr size_t kMostChangeNesting = 4;
 
 constexpr char kNoHive[] = "is not a registry hive's snapshot";

@@ -149,8 +149,8 @@ const PrinterShapes& Shapes() {
     return shapes;
 }
 
-// The deepest nesting of a snapshot (the snapshot, the printer, its data, a value) and of a
-// change (the change, its settings) with a level to spare.
+// The deepest nesting of a snapshot (the snapshot, the printer, its data, a value), and of a
+// change (the change, its settings) with levels to spare for members that are skipped.
 constexpr size_t kMostSnapshotNesting = 4;
 constexpr size_t kMostChangeNesting = 4;
 
