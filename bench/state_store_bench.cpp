@@ -2,7 +2,12 @@
 // (30 shared and 30 personal favourites and their order: the favourites' 117 values in the
 // printer data and in the user's key), and one value written into a printer's data or a
 // user's key that holds no favourites or 30 of them. A write should cost what it changes,
-// so the two one-value writes should cost alike. Each runs alone and with a second process
+// so the two one-value writes should cost alike. A process's first read of a user's hive of
+// 100,000 keys, from its snapshot or from as many journal lines, should cost time in
+// proportion to the files (well under a second), and a hand-made file of deep structure
+// (a journal line of 16 MiB of nested arrays, one of 32 MiB of "[", a drivers' list of
+// 16 MiB of "[") memory within a small factor of its bytes: peak_MB is what a process that
+// reads it grows by. Each but the hand-made files runs alone and with a second process
 // writing into the same printer's data and user's key all the while (writers:1), as the
 // stores are shared by processes.
 #include <easyset_list.h>
@@ -14,16 +19,27 @@
 
 #include <common/bounded_text.h>
 #include <common/doc_settings_defaults.h>
+#include <machine/journal_lines.h>
 
+#include <qd/kernel_control.h>
+#include <qd/persistence.h>
 #include <qd/platform.h>
 #include <windows.h>
+#include <winspool.h>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +58,7 @@ void Require(bool ok, const char* what) {
 class Machine {
 public:
     Machine() { Require(printer.handle() != nullptr, "printer"); }
+    const std::string& path() const { return root.path(); }
 
 private:
     qdtest::TempRoot root;
@@ -174,5 +191,147 @@ BENCHMARK(BM_RegistryValueWrite)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"favourites", "writers"})
     ->Unit(benchmark::kMicrosecond);
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    Require(out.good(), "write");
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The resident memory of this process now, in KiB.
+long ResidentKiB() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What a process that starts from the files grows by at its peak while it reads them, in MB:
+// a child that starts with what this process holds once its state is dropped.
+double ReadPeakMB(const std::function<void()>& read) {
+    qd::ResetProcessState();
+    malloc_trim(0);
+    long start = ResidentKiB();
+    pid_t child = fork();
+    if (child == 0) {
+        read();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage = {};
+    Require(child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status),
+            "reading process");
+    return static_cast<double>(usage.ru_maxrss - start) / 1024;
+}
+
+std::string UserHive(const Machine& machine) {
+    return machine.path() + "/registry/users/" + qd::StateFileName(qd::CurrentUser());
+}
+
+// A user's hive of this many keys below "Software", from a snapshot that holds them or from
+// as many journal lines that create them after an empty snapshot.
+void MakeWideHive(const Machine& machine, int keys, bool fromJournal) {
+    auto key = [](int i) { return R"("Software\\K)" + std::to_string(i) + '"'; };
+    std::string snapshot = R"({"format":1,"root":{"name":"","written":0,"values":[],"keys":[)";
+    std::string journal;
+    if (fromJournal) {
+        snapshot += "]}}";
+        journal = qd::machine::JournalLine(qd::machine::JournalHeader(&snapshot));
+        for (int i = 0; i < keys; ++i)
+            journal += qd::machine::JournalLine(R"({"op":"createKey","key":)" + key(i) +
+                                                R"(,"written":1})");
+    } else {
+        snapshot += R"({"name":"Software","written":1,"values":[],"keys":[)";
+        for (int i = 0; i < keys; ++i)
+            snapshot += std::string(i ? "," : "") + R"({"name":"K)" + std::to_string(i) +
+                        R"(","written":1,"values":[],"keys":[]})";
+        snapshot += "]}]}}";
+    }
+    std::filesystem::create_directories(machine.path() + "/registry/users");
+    WriteFile(UserHive(machine) + ".json", snapshot);
+    std::filesystem::remove(UserHive(machine) + ".journal");
+    if (fromJournal)
+        WriteFile(UserHive(machine) + ".journal", journal);
+}
+
+void OpenLastKey(int keys) {
+    HKEY key = nullptr;
+    std::u16string path = u"Software\\K" + qd::ToUtf16(std::to_string(keys - 1));
+    Require(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS,
+            "open");
+    RegCloseKey(key);
+}
+
+// A process's first read of a user's hive of many keys: from its snapshot (form 0) or from
+// journal lines (form 1).
+void BM_WideHiveRead(benchmark::State& state) {
+    Machine machine;
+    int keys = static_cast<int>(state.range(0));
+    MakeWideHive(machine, keys, state.range(1));
+    SecondWriter writer(state.range(2));
+    for (auto _ : state) {
+        qd::ResetProcessState();
+        OpenLastKey(keys);
+    }
+    state.counters["peak_MB"] = ReadPeakMB([&] { OpenLastKey(keys); });
+}
+BENCHMARK(BM_WideHiveRead)
+    ->ArgsProduct({{100000}, {0, 1}, {0, 1}})
+    ->ArgNames({"keys", "journal", "writers"})
+    ->Unit(benchmark::kMillisecond);
+
+// A hand-made file of deep structure read by a process that starts anew: a printer journal's
+// whole last line of 16 MiB of nested arrays (kind 0) or of 32 MiB of "[" (kind 1), which the
+// printer is read up to and set aside for, or a drivers' list of 16 MiB of "[" (kind 2), which
+// is refused when the printer's driver is asked for.
+void BM_HandMadeFileRead(benchmark::State& state) {
+    Machine machine;
+    std::string printers = machine.path() + "/spool/printers/" + qd::StateFileName(kPrinter);
+    std::string file =
+        state.range(0) == 2 ? machine.path() + "/spool/drivers.json" : printers + ".journal";
+    std::string bytes;
+    if (state.range(0) == 0)
+        bytes = ReadFile(file) +
+                qd::machine::JournalLine(std::string(8 << 20, '[') + std::string(8 << 20, ']'));
+    else if (state.range(0) == 1)
+        bytes = ReadFile(file) + qd::machine::JournalLine(std::string(32 << 20, '['));
+    else
+        bytes = std::string((16 << 20) - 1, '[');
+    std::string snapshot = ReadFile(printers + ".json");
+    auto read = [&] {
+        HANDLE printer = nullptr;
+        DWORD needed = 0;
+        if (OpenPrinterW(const_cast<LPWSTR>(kPrinter), &printer, nullptr)) {
+            GetPrinterDriverW(printer, nullptr, 3, nullptr, 0, &needed);
+            ClosePrinter(printer);
+        }
+    };
+    auto damage = [&] {
+        WriteFile(file, bytes);
+        WriteFile(printers + ".json", snapshot);
+        std::filesystem::remove(printers + ".journal.damaged");
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        damage();
+        qd::ResetProcessState();
+        state.ResumeTiming();
+        read();
+    }
+    damage();
+    state.counters["peak_MB"] = ReadPeakMB(read);
+    state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+}
+BENCHMARK(BM_HandMadeFileRead)->DenseRange(0, 2)->ArgName("kind")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,13 +1,16 @@
 // qdhost on state that several programs share and that can be damaged: installs with other
 // options at once lose none; a damaged printer or user's hive is said by every command,
 // naming the file and what is wrong with it, with a non-zero exit, and is left as it is; a
-// journal with a damaged line is read up to it and kept whole beside the printer.
+// journal with a damaged line is read up to it and kept whole beside the printer, which
+// every later command says; hand-made files of shapes no writer makes are said alike.
 #include "support/host_fixture.h"
 
+#include <machine/journal_lines.h>
 #include <qd/kernel_control.h>
 #include <qd/persistence.h>
 #include <qd/platform.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -151,10 +154,105 @@ TEST_F(SharedStateTest, AJournalWithADamagedLineIsReadUpToItAndKeptWhole) {
               std::string::npos)
         << run.errors;
     EXPECT_EQ(qdtest::ReadHostFile(Journal() + ".damaged"), journal);
+    // The copy stays beside the printer: every later command that reads it says so.
+    std::string copy = "qdhost: " + Journal() + ".damaged: is a damaged journal of " + Snapshot() +
+                       ", set aside; the changes after its damaged line are only there\n";
     Install();
     qdtest::ProgramRun again = Run({"show", "T610"});
     EXPECT_EQ(again.exitCode, 0);
-    EXPECT_EQ(again.errors, "");
+    EXPECT_EQ(again.errors, copy);
+    fs::remove(Journal() + ".damaged");
+    EXPECT_EQ(Run({"show", "T610"}).errors, "");
 }
+
+struct HandMade {
+    const char* name;
+    // Makes the file in the state root; answers the message qdhost must say of it, after
+    // "qdhost: ".
+    std::string (*make)(const std::string& root);
+    int exitCode;
+    const char* command = "show"; // run on the printer T610
+};
+
+void PrintTo(const HandMade& file, std::ostream* out) {
+    *out << file.name;
+}
+
+// The printer's journal with a line of this text added, whole and checksummed: the line's
+// message, from the journal's path.
+std::string AddJournalLine(const std::string& root, const std::string& text, const char* what) {
+    std::string journal = root + "/spool/printers/T610.journal";
+    std::string lines = qdtest::ReadHostFile(journal);
+    size_t line = std::count(lines.begin(), lines.end(), '\n') + 1;
+    qdtest::WriteHostFile(journal, lines + qd::machine::JournalLine(text));
+    return journal + ": line " + std::to_string(line) + " " + what +
+           "; the store holds the changes before it, and the journal is kept whole as " + journal +
+           ".damaged";
+}
+
+class HandMadeStateTest : public SharedStateTest, public ::testing::WithParamInterface<HandMade> {};
+
+// Hand-made state files of shapes no writer makes: a command that reads the file says what is
+// wrong with it, naming the file, with the exit status it must give, and neither crashes nor
+// takes the memory the structure would take if it were built.
+TEST_P(HandMadeStateTest, IsSaidWithItsExitStatus) {
+    std::string said = GetParam().make(root.path());
+    qdtest::ProgramRun run = Run({GetParam().command, "T610"});
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.errors;
+    EXPECT_NE(run.errors.find("qdhost: " + said + "\n"), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HandMadeStateTest,
+    ::testing::Values(
+        HandMade{"KeysNestedDeeperThanWindowsAllows",
+                 [](const std::string& root) {
+                     std::string hive =
+                         root + "/registry/users/" + qd::StateFileName(qd::CurrentUser()) + ".json";
+                     constexpr int kLevels = 30000;
+                     std::string text = R"({"format":1,"root":{"name":"","values":[],"keys":[)";
+                     for (int i = 0; i < kLevels; ++i)
+                         text += R"({"name":"k","values":[],"keys":[)";
+                     for (int i = 0; i < kLevels; ++i)
+                         text += "]}";
+                     qdtest::WriteHostFile(hive, text + "]}}");
+                     return hive + ": holds keys deeper than 512 levels";
+                 },
+                 1},
+        HandMade{"NestedArraysInAJournalLine",
+                 [](const std::string& root) {
+                     return AddJournalLine(root,
+                                           std::string(100000, '[') + std::string(100000, ']'),
+                                           "is no change of this store");
+                 },
+                 0},
+        HandMade{"AnUnclosedArrayInAJournalLine",
+                 [](const std::string& root) {
+                     return AddJournalLine(root, std::string(1 << 20, '['),
+                                           "is no change of this store");
+                 },
+                 0},
+        HandMade{"AByteOfTheWholeLastLineChanged",
+                 [](const std::string& root) {
+                     std::string journal = root + "/spool/printers/T610.journal";
+                     std::string lines = qdtest::ReadHostFile(journal);
+                     size_t last = lines.rfind('\n', lines.size() - 2) + 1;
+                     lines[last + 30] ^= 0x01;
+                     qdtest::WriteHostFile(journal, lines);
+                     size_t line = std::count(lines.begin(), lines.end(), '\n');
+                     return journal + ": line " + std::to_string(line) +
+                            " is damaged; the store holds the changes before it, and the "
+                            "journal is kept whole as " +
+                            journal + ".damaged";
+                 },
+                 0},
+        HandMade{"ADriversListNestedDeeperThanItsFormat",
+                 [](const std::string& root) {
+                     std::string drivers = root + "/spool/drivers.json";
+                     qdtest::WriteHostFile(drivers, std::string(1 << 20, '['));
+                     return drivers + ": nests its JSON deeper than 4 levels";
+                 },
+                 1, "install"}),
+    [](const ::testing::TestParamInfo<HandMade>& info) { return info.param.name; });
 
 } // namespace

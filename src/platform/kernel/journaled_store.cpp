@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <new>
 
 namespace qd {
 namespace {
@@ -86,7 +87,34 @@ const StoreDamage& JournaledStore::damage() const {
     return reader_->damage();
 }
 
+// Runs a call of the store: memory that cannot be had fails it with ERROR_NOT_ENOUGH_MEMORY,
+// and the store is read whole again at the next call.
+template <typename Call> DWORD JournaledStore::Guarded(Call call) {
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        reader_->Forget();
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+}
+
 DWORD JournaledStore::Read() {
+    return Guarded([&] { return ReadNow(); });
+}
+
+DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& plan) {
+    return Guarded([&] { return ChangeNow(plan); });
+}
+
+DWORD JournaledStore::Start(const std::string& snapshot) {
+    return Guarded([&] { return StartNow(snapshot); });
+}
+
+DWORD JournaledStore::Remove() {
+    return Guarded([&] { return RemoveNow(); });
+}
+
+DWORD JournaledStore::ReadNow() {
     {
         StoreLockHold hold(*lock_, false);
         if (hold.error())
@@ -153,7 +181,7 @@ DWORD JournaledStore::SetAside() {
     return ERROR_SUCCESS;
 }
 
-DWORD JournaledStore::Change(const std::function<DWORD(StoreChange& change)>& plan) {
+DWORD JournaledStore::ChangeNow(const std::function<DWORD(StoreChange& change)>& plan) {
     StoreLockHold hold(*lock_, true);
     if (hold.error())
         return hold.error();
@@ -269,7 +297,7 @@ void JournaledStore::Compact() {
     ClearLeftovers();
 }
 
-DWORD JournaledStore::Start(const std::string& snapshot) {
+DWORD JournaledStore::StartNow(const std::string& snapshot) {
     StoreLockHold hold(*lock_, true);
     if (hold.error())
         return hold.error();
@@ -291,7 +319,7 @@ DWORD JournaledStore::Start(const std::string& snapshot) {
     return ERROR_SUCCESS;
 }
 
-DWORD JournaledStore::Remove() {
+DWORD JournaledStore::RemoveNow() {
     StoreLockHold hold(*lock_, true);
     if (hold.error())
         return hold.error();

@@ -15,8 +15,9 @@ using namespace qd::kernel;
 
 namespace {
 
-constexpr size_t kLongestKeyName = 255;
-constexpr size_t kLongestValueName = 16383;
+using qd::machine::kDeepestKey;
+using qd::machine::kLongestKeyName;
+using qd::machine::kLongestValueName;
 
 struct OpenKey {
     std::string hive;
@@ -230,6 +231,12 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY handle, LPCWSTR subKey, DWORD, LPWSTR, DWORD
             existed = key.Walk(parts) != nullptr;
             if (!existed && (open.access & KEY_CREATE_SUB_KEY) == 0)
                 return ERROR_ACCESS_DENIED;
+            // Windows documents the depth of 512 levels but no error for a key beyond it.
+            // Such a key is a request outside what the call takes, as a name beyond the
+            // longest is, which Windows answers with ERROR_INVALID_PARAMETER; the hive is
+            // sound (not ERROR_BADDB) and no space runs out (not ERROR_NOT_ENOUGH_QUOTA).
+            if (open.path.size() + parts.size() > kDeepestKey)
+                return ERROR_INVALID_PARAMETER;
             created = {open.hive, open.path, Rights(desired)};
             created.path.insert(created.path.end(), parts.begin(), parts.end());
             if (!existed) {
@@ -311,7 +318,7 @@ LSTATUS WINAPI RegEnumKeyExW(HKEY handle, DWORD index, LPWSTR name, LPDWORD name
     return ReadKey(handle, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& key, const OpenKey&) -> LONG {
         if (index >= key.subkeys.size())
             return ERROR_NO_MORE_ITEMS;
-        const RegKey& child = key.subkeys[index];
+        const RegKey& child = key.subkeys.At(index);
         if (LONG copied = CopyName(child.name, name, nameLength))
             return copied;
         if (keyClass && classLength && *classLength)
@@ -350,7 +357,7 @@ LSTATUS WINAPI RegQueryInfoKeyW(HKEY handle, LPWSTR keyClass, LPDWORD classLengt
     return ReadKey(handle, KEY_QUERY_VALUE, [&](const RegKey& key, const OpenKey&) -> LONG {
         DWORD longestKey = 0, longestName = 0, longestData = 0;
         for (auto& child : key.subkeys)
-            longestKey = std::max<DWORD>(longestKey, static_cast<DWORD>(child.name.size()));
+            longestKey = std::max<DWORD>(longestKey, static_cast<DWORD>(child->name.size()));
         for (auto& value : key.values.items()) {
             longestName = std::max<DWORD>(longestName, static_cast<DWORD>(value.name.size()));
             longestData = std::max<DWORD>(longestData, static_cast<DWORD>(value.data.size()));

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 
 namespace qd::kernel {
 namespace {
@@ -53,27 +54,23 @@ std::u16string ValueKey(const std::vector<std::u16string>& path, const std::u16s
     return FoldedName(key + u'\\' + name);
 }
 
-} // namespace
-
-std::string UserHivePath(const std::u16string& user) {
-    return StateRoot() + "/registry/users/" + StateFileName(user) + ".json";
+// Memory that cannot be had fails a call, rather than throwing out of it.
+template <typename Call> LONG Guarded(Call call) {
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
 }
 
-std::recursive_mutex& RegistryLock() {
-    static std::recursive_mutex lock;
-    return lock;
+// A hive that cannot be read answers as Windows answers for a damaged one; memory that cannot
+// be had is said as such.
+LONG ReadError(DWORD error) {
+    return error == ERROR_NOT_ENOUGH_MEMORY ? ERROR_NOT_ENOUGH_MEMORY : HiveError(error);
 }
 
-LONG ReadHive(const std::string& path, const std::function<LONG(const RegKey& root)>& action) {
-    std::lock_guard guard(RegistryLock());
-    Hive& hive = HiveAt(path);
-    if (LONG read = HiveError(hive.store.Read()))
-        return read;
-    return action(hive.content.root);
-}
-
-LONG ChangeHive(const std::string& path,
-                const std::function<LONG(const RegKey& root, HiveChange& change)>& plan) {
+LONG ChangeHiveNow(const std::string& path,
+                   const std::function<LONG(const RegKey& root, HiveChange& change)>& plan) {
     std::lock_guard guard(RegistryLock());
     Hive& hive = HiveAt(path);
     HiveChange change;
@@ -83,7 +80,7 @@ LONG ChangeHive(const std::string& path,
         if (change.kind == HiveChange::kNone)
             return ERROR_SUCCESS;
         planned.text = machine::HiveChangeText(change);
-        planned.addedBytes = machine::HiveContent::AddedBytes(change);
+        planned.addedBytes = hive.content.AddedBytes(change);
         planned.droppedBytes = hive.content.DroppedBytes(change);
         planned.apply = [&] { hive.content.Make(std::move(change)); };
         if (change.kind == HiveChange::kSetValue || change.kind == HiveChange::kDeleteValue) {
@@ -97,9 +94,36 @@ LONG ChangeHive(const std::string& path,
     }));
     // A hive that cannot be read, or whose damaged journal cannot be set aside, answers as
     // Windows answers for a damaged hive.
-    bool damaged =
-        hive.store.damage().refused || (result == ERROR_FILE_CORRUPT && hive.store.damage().error);
+    bool damaged = result != ERROR_NOT_ENOUGH_MEMORY &&
+                   (hive.store.damage().refused ||
+                    (result == ERROR_FILE_CORRUPT && hive.store.damage().error));
     return damaged ? ERROR_BADDB : result;
+}
+
+} // namespace
+
+std::string UserHivePath(const std::u16string& user) {
+    return StateRoot() + "/registry/users/" + StateFileName(user) + ".json";
+}
+
+std::recursive_mutex& RegistryLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+LONG ReadHive(const std::string& path, const std::function<LONG(const RegKey& root)>& action) {
+    return Guarded([&]() -> LONG {
+        std::lock_guard guard(RegistryLock());
+        Hive& hive = HiveAt(path);
+        if (LONG read = ReadError(hive.store.Read()))
+            return read;
+        return action(hive.content.root);
+    });
+}
+
+LONG ChangeHive(const std::string& path,
+                const std::function<LONG(const RegKey& root, HiveChange& change)>& plan) {
+    return Guarded([&] { return ChangeHiveNow(path, plan); });
 }
 
 LONG FlushHive(const std::string& path) {

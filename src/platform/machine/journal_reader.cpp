@@ -9,10 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <qd/state_problems.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <tuple>
+#include <vector>
 
 namespace qd::machine {
 namespace {
@@ -58,15 +63,30 @@ bool ReadFile(const std::string& path, uint64_t size, std::string& bytes) {
     return read;
 }
 
-// Whether an intact line starts after a bad one that starts at `at`: then the bad line is
-// damage, not the torn tail of a writer that died.
-bool IntactLineFollows(std::string_view lines, size_t at) {
-    std::string_view text;
-    size_t next = 0;
-    for (size_t end = lines.find('\n', at); end != lines.npos; end = lines.find('\n', end + 1))
-        if (ReadJournalLine(lines, end + 1, text, next))
-            return true;
-    return false;
+// Whether a bad line that starts at `at` is whole, ending in its line end: then it is
+// damage. A writer that dies leaves a line cut short of its end, the torn tail.
+bool WholeLine(std::string_view lines, size_t at) {
+    return lines.find('\n', at) != lines.npos;
+}
+
+// The copies of a journal set aside beside it ("NAME.journal.damaged", "...damaged-2").
+std::vector<std::string> SetAsideCopies(const std::string& journalPath) {
+    std::filesystem::path journal(journalPath);
+    std::string prefix = journal.filename().string() + ".damaged";
+    std::vector<std::string> copies;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(journal.parent_path(), error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::string_view tail = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+        bool numbered =
+            tail.size() > 1 && tail[0] == '-' &&
+            std::all_of(tail.begin() + 1, tail.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (name.starts_with(prefix) && (tail.empty() || numbered))
+            copies.push_back(entry->path().string());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 } // namespace
@@ -144,6 +164,16 @@ bool JournalReader::JournalHeld(FileMark& journal) const {
 }
 
 DWORD JournalReader::Refresh(bool thorough) {
+    try {
+        return Look(thorough);
+    } catch (const std::bad_alloc&) {
+        // Read again at the next call, when the memory may be there.
+        read_ = false;
+        return Refuse(*reading_, "cannot be read: not enough memory", ERROR_NOT_ENOUGH_MEMORY);
+    }
+}
+
+DWORD JournalReader::Look(bool thorough) {
     FileMark snapshot = position_.snapshot, journal;
     bool held = !damage_.refused && JournalHeld(journal);
     // A writer looks at the snapshot by its name too: it must not follow a journal that
@@ -203,9 +233,11 @@ DWORD JournalReader::ReadWhole(const FileMark& snapshot, const FileMark& journal
     position_.journal = journal;
     content_.Clear();
     CloseJournal();
+    SayCopiesSetAside();
     std::string lines, text;
     for (auto [path, mark, bytes] : {std::tuple{&journalPath_, &journal, &lines},
                                      std::tuple{&snapshotPath_, &snapshot, &text}}) {
+        reading_ = path;
         if (!mark->exists)
             continue;
         if (!mark->regular)
@@ -235,6 +267,7 @@ DWORD JournalReader::ReadFollowingSnapshot(const std::string* snapshot, std::str
         return Refuse(snapshotPath_, "is missing beside its journal " + journalPath_,
                       ERROR_FILE_CORRUPT);
     if (snapshot) {
+        reading_ = &snapshotPath_;
         std::string wrong = content_.Load(*snapshot);
         if (!wrong.empty())
             return Refuse(snapshotPath_, wrong, ERROR_FILE_CORRUPT);
@@ -245,12 +278,13 @@ DWORD JournalReader::ReadFollowingSnapshot(const std::string* snapshot, std::str
         position_.lines = 1;
         return ApplyLines(lines, next, 0);
     }
-    if (!hasHeader && !lines.empty() && IntactLineFollows(lines, 0))
+    if (!hasHeader && WholeLine(lines, 0))
         Damaged(1, "is damaged");
     return ERROR_SUCCESS; // an empty journal, a torn first line, or one of another snapshot
 }
 
 DWORD JournalReader::CatchUp(const FileMark& journal) {
+    reading_ = &journalPath_;
     if (journal.size > kMostStateFileBytes)
         return RefuseTooLarge(journalPath_);
     std::string lines;
@@ -263,11 +297,12 @@ DWORD JournalReader::CatchUp(const FileMark& journal) {
 // Applies the intact lines from `at` (`base` is where `lines` starts in the journal) and
 // moves the position past them.
 DWORD JournalReader::ApplyLines(std::string_view lines, size_t at, uint64_t base) {
+    reading_ = &journalPath_;
     std::string_view text;
     size_t next = 0;
     while (at < lines.size()) {
         if (!ReadJournalLine(lines, at, text, next)) {
-            if (IntactLineFollows(lines, at))
+            if (WholeLine(lines, at))
                 Damaged(position_.lines + 1, "is damaged");
             break;
         }
@@ -279,7 +314,7 @@ DWORD JournalReader::ApplyLines(std::string_view lines, size_t at, uint64_t base
             break;
         }
         if (content_.Bytes() > kMostStoreBytes)
-            return Refuse(journalPath_, TooManyValuesText(), ERROR_FILE_TOO_LARGE);
+            return Refuse(journalPath_, content_.BoundText(), ERROR_FILE_TOO_LARGE);
         position_.end = base + next;
         ++position_.lines;
         at = next;
@@ -297,6 +332,16 @@ DWORD JournalReader::Refuse(const std::string& file, const std::string& what, DW
 DWORD JournalReader::RefuseTooLarge(const std::string& file) {
     return Refuse(file, "is larger than " + std::to_string(kMostStateFileBytes >> 20) + " MiB",
                   ERROR_FILE_TOO_LARGE);
+}
+
+// A journal set aside by this process or another stays beside the store until a person has
+// looked at it: it is said at every whole read, so every program that reads the store says
+// it, not only the one that set it aside.
+void JournalReader::SayCopiesSetAside() const {
+    for (const std::string& copy : SetAsideCopies(journalPath_))
+        ReportStateProblem(copy + ": is a damaged journal of " + snapshotPath_ +
+                               ", set aside; the changes after its damaged line are only there",
+                           false);
 }
 
 void JournalReader::Damaged(uint64_t line, const std::string& what) {

@@ -53,7 +53,9 @@ public:
     // (`thorough`) looks at the snapshot by its name as well, as it must not follow a journal
     // that names a snapshot no longer there. ERROR_SUCCESS, also when the journal was read
     // only up to a damaged line (damage() says so), or the error of a store that is refused
-    // (its content is then empty).
+    // (its content is then empty): ERROR_NOT_ENOUGH_MEMORY when memory could not be had,
+    // which is tried again at the next call. A whole read says every copy of the journal
+    // set aside beside it (qd/state_problems.h).
     DWORD Refresh(bool thorough = true);
     // Makes the next Refresh read the files whole.
     void Forget() { read_ = false; }
@@ -78,6 +80,7 @@ public:
     void Wrote(uint64_t bytes);
 
 private:
+    DWORD Look(bool thorough);
     bool OpenJournal();
     void CloseJournal();
     bool JournalHeld(FileMark& journal) const;
@@ -87,13 +90,15 @@ private:
     DWORD ApplyLines(std::string_view lines, size_t at, uint64_t base);
     DWORD Refuse(const std::string& file, const std::string& what, DWORD error);
     DWORD RefuseTooLarge(const std::string& file);
+    void SayCopiesSetAside() const;
     void Damaged(uint64_t line, const std::string& what);
 
     std::string snapshotPath_, journalPath_;
     StoreContent& content_;
     JournalPosition position_;
     StoreDamage damage_;
-    int journalFd_ = -1; // the journal as last read, open
+    const std::string* reading_ = &snapshotPath_; // the file being read, for its failure
+    int journalFd_ = -1;                          // the journal as last read, open
     bool journalWritable_ = false;
     bool read_ = false;
     bool present_ = false;

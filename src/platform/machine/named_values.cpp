@@ -25,6 +25,7 @@ void ValueList::Set(std::u16string_view name, DWORD type, std::vector<BYTE> data
     auto [it, added] = index_.try_emplace(FoldedName(name), items_.size());
     if (added) {
         items_.push_back({std::u16string(name), type, std::move(data)});
+        erased_.push_back(false);
         return;
     }
     items_[it->second].type = type;
@@ -35,13 +36,35 @@ bool ValueList::Erase(std::u16string_view name) {
     auto it = index_.find(FoldedName(name));
     if (it == index_.end())
         return false;
-    size_t place = it->second;
+    items_[it->second] = {};
+    erased_[it->second] = true;
+    ++holes_;
     index_.erase(it);
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(place));
-    for (auto& [folded, at] : index_)
-        if (at > place)
-            --at;
     return true;
+}
+
+const std::vector<NamedValue>& ValueList::items() const {
+    if (holes_)
+        CloseHoles();
+    return items_;
+}
+
+void ValueList::CloseHoles() const {
+    std::vector<size_t> moved(items_.size());
+    size_t kept = 0;
+    for (size_t at = 0; at < items_.size(); ++at) {
+        if (erased_[at])
+            continue;
+        moved[at] = kept;
+        if (kept != at)
+            items_[kept] = std::move(items_[at]);
+        ++kept;
+    }
+    items_.resize(kept);
+    erased_.assign(kept, false);
+    holes_ = 0;
+    for (auto& [folded, at] : index_)
+        at = moved[at];
 }
 
 std::string HexFromBytes(const std::vector<BYTE>& bytes) {
@@ -169,16 +192,15 @@ nlohmann::json ValuesToJson(const ValueList& values) {
     return list;
 }
 
-bool ValuesFromJson(const nlohmann::json& json, ValueList& values, ValueBudget* budget) {
-    if (!json.is_array())
-        return false;
-    for (auto& item : json) {
-        NamedValue value;
-        if (!NamedValueFromJson(item, value, budget))
-            return false;
-        values.Set(value.name, value.type, std::move(value.data));
-    }
-    return true;
+const std::vector<machine::JsonMember>& NamedValueMembers() {
+    static const std::vector<machine::JsonMember> members = {
+        {"name", nullptr}, {"type", nullptr}, {"data", nullptr}, {"zeros", nullptr}};
+    return members;
+}
+
+const machine::JsonShape& NamedValueShape() {
+    static const machine::JsonShape shape = machine::JsonShape::Object(NamedValueMembers(), true);
+    return shape;
 }
 
 DWORD CopyValueData(const std::vector<BYTE>& data, LPBYTE buffer, DWORD capacity, DWORD* needed) {

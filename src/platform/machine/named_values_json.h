@@ -3,6 +3,8 @@
 // read and write the state files that hold them.
 #pragma once
 
+#include "shaped_json.h"
+
 #include <qd/persistence.h>
 #include <qd/state_journal.h>
 
@@ -28,8 +30,12 @@ void PutNamedValue(nlohmann::ordered_json& json, const NamedValue& value);
 bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value,
                         ValueBudget* budget = nullptr);
 
-// A value list as an array of named values, and back (false for a malformed form).
+// The members of a named value, in the shape of a value handed over as it is read.
+const machine::JsonShape& NamedValueShape();
+// The members of a named value, for the shapes of changes that carry one.
+const std::vector<machine::JsonMember>& NamedValueMembers();
+
+// A value list as an array of named values.
 nlohmann::json ValuesToJson(const ValueList& values);
-bool ValuesFromJson(const nlohmann::json& json, ValueList& values, ValueBudget* budget = nullptr);
 
 } // namespace qd

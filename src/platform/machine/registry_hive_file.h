@@ -15,10 +15,15 @@
 namespace qd::machine {
 
 inline constexpr int kHiveFormat = 1;
+// A key counts against a store's bound (kMostStoreBytes) as its name's bytes and this many
+// more, about what it takes in memory, so that a hive's keys are bounded as its values are.
+inline constexpr uint64_t kKeyBytes = 256;
 
 std::string MachineHivePath();
 
-// A hive in memory: its key tree, made from its files, with the bytes its values hold.
+// A hive in memory: its key tree, made from its files, with the bytes its keys and values
+// count. Its snapshot is written one key a line, indented by depth to a bound, without
+// recursion; a snapshot is read as it is parsed, within the limits of depth and name length.
 class HiveContent final : public StoreContent {
 public:
     RegKey root;
@@ -28,11 +33,12 @@ public:
     bool Apply(std::string_view change) override;
     std::string Snapshot() const override;
     uint64_t Bytes() const override { return bytes_; }
+    std::string BoundText() const override;
 
     // Makes a change in the tree (a change on a key deleted before is moot).
     void Make(HiveChange change);
-    // The bytes of values a change adds, and those it drops from the tree.
-    static uint64_t AddedBytes(const HiveChange& change);
+    // The bytes of keys and values a change adds to the tree, and those it drops.
+    uint64_t AddedBytes(const HiveChange& change) const;
     uint64_t DroppedBytes(const HiveChange& change) const;
 
 private:
@@ -45,7 +51,8 @@ std::string HiveChangeText(const HiveChange& change);
 // Reads the value `name` of the key at `keyPath` (backslash-separated, below the hive's root,
 // names compared without regard to case) from the machine hive's files, under the hive's
 // lock. ERROR_SUCCESS; ERROR_PATH_NOT_FOUND when the key does not exist, ERROR_FILE_NOT_FOUND
-// when the value does not; ERROR_BADDB for a hive that cannot be read.
+// when the value does not; ERROR_BADDB for a hive that cannot be read; ERROR_NOT_ENOUGH_MEMORY
+// when memory cannot be had.
 LONG ReadMachineHiveValue(std::u16string_view keyPath, std::u16string_view name, NamedValue& value);
 
 } // namespace qd::machine

@@ -4,26 +4,39 @@
 #include <qd/platform.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace qd::machine {
 namespace {
 
+// FoldCase, with the letters of ASCII folded here.
+char16_t Folded(char16_t c) {
+    if (c >= 0x80)
+        return FoldCase(c);
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+// Characters alike need no folding: names of many keys share their beginnings.
 bool LessNoCase(std::u16string_view a, std::u16string_view b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](char16_t x, char16_t y) { return FoldCase(x) < FoldCase(y); });
+    size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (a[i] == b[i])
+            continue;
+        char16_t x = Folded(a[i]), y = Folded(b[i]);
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
 }
 
 bool CreateKeys(RegKey& root, const HiveChange& change) {
     RegKey* key = &root;
     for (auto& part : change.path) {
-        RegKey* child = key->Child(part);
-        if (!child) {
-            child = &key->AddChild(part);
-            child->written = change.written;
-        }
-        key = child;
+        bool added = false;
+        key = &key->subkeys.Add(part, added);
+        if (added)
+            key->written = change.written;
     }
     return true;
 }
@@ -38,35 +51,105 @@ bool DeleteKey(RegKey& root, const HiveChange& change) {
 
 } // namespace
 
+bool NameOrder::operator()(const std::unique_ptr<RegKey>& a,
+                           const std::unique_ptr<RegKey>& b) const {
+    return LessNoCase(a->name, b->name);
+}
+bool NameOrder::operator()(const std::unique_ptr<RegKey>& a, std::u16string_view b) const {
+    return LessNoCase(a->name, b);
+}
+bool NameOrder::operator()(std::u16string_view a, const std::unique_ptr<RegKey>& b) const {
+    return LessNoCase(a, b->name);
+}
+
+Subkeys::Subkeys() {
+    Changed();
+}
+
+Subkeys::~Subkeys() = default;
+
+Subkeys::Subkeys(Subkeys&& other) noexcept : keys_(std::move(other.keys_)) {
+    Changed();
+    other.Changed();
+}
+
+Subkeys& Subkeys::operator=(Subkeys&& other) noexcept {
+    keys_ = std::move(other.keys_);
+    Changed();
+    other.Changed();
+    return *this;
+}
+
+void Subkeys::Changed() {
+    cursor_ = keys_.begin();
+    cursorPlace_ = 0;
+}
+
+RegKey* Subkeys::Find(std::u16string_view name) const {
+    auto it = keys_.find(name);
+    return it == keys_.end() ? nullptr : it->get();
+}
+
+RegKey& Subkeys::Add(std::u16string_view name, bool& added) {
+    auto at = keys_.lower_bound(name);
+    added = at == keys_.end() || !EqualNoCase((*at)->name, name);
+    if (!added)
+        return **at;
+    auto key = std::make_unique<RegKey>();
+    key->name = name;
+    RegKey& inserted = **keys_.insert(at, std::move(key));
+    Changed();
+    return inserted;
+}
+
+void Subkeys::Put(std::unique_ptr<RegKey> key) {
+    // A snapshot holds the subkeys in order: each goes after the last.
+    auto at = keys_.end();
+    if (!keys_.empty() && !LessNoCase((*keys_.rbegin())->name, key->name)) {
+        at = keys_.find(std::u16string_view(key->name));
+        if (at != keys_.end())
+            at = keys_.erase(at);
+    }
+    keys_.insert(at, std::move(key));
+    Changed();
+}
+
+bool Subkeys::Remove(std::u16string_view name) {
+    auto at = keys_.find(name);
+    if (at == keys_.end())
+        return false;
+    keys_.erase(at);
+    Changed();
+    return true;
+}
+
+const RegKey& Subkeys::At(size_t place) const {
+    // From the nearest of the first place, the place last asked for and the end.
+    auto distance = [](size_t a, size_t b) { return a > b ? a - b : b - a; };
+    if (place < distance(place, cursorPlace_)) {
+        cursor_ = keys_.begin();
+        cursorPlace_ = 0;
+    }
+    if (keys_.size() - place < distance(place, cursorPlace_)) {
+        cursor_ = keys_.end();
+        cursorPlace_ = keys_.size();
+    }
+    std::advance(cursor_,
+                 static_cast<std::ptrdiff_t>(place) - static_cast<std::ptrdiff_t>(cursorPlace_));
+    cursorPlace_ = place;
+    return **cursor_;
+}
+
 RegKey* RegKey::Child(std::u16string_view childName) {
-    return const_cast<RegKey*>(std::as_const(*this).Child(childName));
+    return subkeys.Find(childName);
 }
 
 const RegKey* RegKey::Child(std::u16string_view childName) const {
-    for (auto& child : subkeys)
-        if (EqualNoCase(child.name, childName))
-            return &child;
-    return nullptr;
-}
-
-RegKey& RegKey::AddChild(std::u16string_view childName) {
-    if (RegKey* existing = Child(childName))
-        return *existing;
-    auto at = std::find_if(subkeys.begin(), subkeys.end(),
-                           [&](const RegKey& child) { return LessNoCase(childName, child.name); });
-    RegKey& added = *subkeys.insert(at, RegKey{});
-    added.name = childName;
-    return added;
+    return subkeys.Find(childName);
 }
 
 bool RegKey::RemoveChild(std::u16string_view childName) {
-    for (auto it = subkeys.begin(); it != subkeys.end(); ++it) {
-        if (EqualNoCase(it->name, childName)) {
-            subkeys.erase(it);
-            return true;
-        }
-    }
-    return false;
+    return subkeys.Remove(childName);
 }
 
 RegKey* RegKey::Walk(const std::vector<std::u16string>& path) {
@@ -79,6 +162,12 @@ const RegKey* RegKey::Walk(const std::vector<std::u16string>& path) const {
         if (!(key = key->Child(part)))
             return nullptr;
     return key;
+}
+
+bool KeyPathFits(const std::vector<std::u16string>& path) {
+    return path.size() <= kDeepestKey &&
+           std::all_of(path.begin(), path.end(),
+                       [](const std::u16string& name) { return name.size() <= kLongestKeyName; });
 }
 
 bool ApplyHiveChange(RegKey& root, HiveChange change) {

@@ -71,6 +71,15 @@ bool FromJson(const Json& json, ProcessorRecord& record) {
     return true;
 }
 
+const machine::JsonShape& ItemShape() {
+    static const machine::JsonShape datatypes = machine::JsonShape::Array();
+    static const machine::JsonShape shape = machine::JsonShape::Object({{"name", nullptr},
+                                                                        {"environment", nullptr},
+                                                                        {"file", nullptr},
+                                                                        {"datatypes", &datatypes}});
+    return shape;
+}
+
 // The installed processors as the list file holds them.
 using Installed = SharedList<ProcessorRecord>;
 
@@ -84,7 +93,7 @@ Installed& State() {
         return cache;
     }();
     if (!*slot)
-        *slot = std::make_unique<Installed>(ProcessorsFile(), FromJson);
+        *slot = std::make_unique<Installed>(ProcessorsFile(), ItemShape(), FromJson);
     return **slot;
 }
 

@@ -7,6 +7,7 @@
 #include <qd/platform.h>
 
 #include <cstring>
+#include <new>
 
 using namespace qd::spooler;
 
@@ -21,8 +22,8 @@ std::u16string Name(LPCSTR name) {
 
 // The size protocol of GetPrinterData: needed is always answered; a smaller size gets
 // ERROR_MORE_DATA whatever the buffer.
-DWORD GetData(HANDLE handle, const std::u16string& name, LPDWORD type, LPBYTE data, DWORD size,
-              LPDWORD needed, bool ansi) {
+DWORD GetDataNow(HANDLE handle, const std::u16string& name, LPDWORD type, LPBYTE data, DWORD size,
+                 LPDWORD needed, bool ansi) {
     if (!needed)
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(SpoolerLock());
@@ -43,6 +44,16 @@ DWORD GetData(HANDLE handle, const std::u16string& name, LPDWORD type, LPBYTE da
     if (!bytes.empty())
         std::memcpy(data, bytes.data(), bytes.size());
     return ERROR_SUCCESS;
+}
+
+// The same; memory that cannot be had for the value's copy fails the call.
+DWORD GetData(HANDLE handle, const std::u16string& name, LPDWORD type, LPBYTE data, DWORD size,
+              LPDWORD needed, bool ansi) {
+    try {
+        return GetDataNow(handle, name, type, data, size, needed, ansi);
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
 }
 
 // The printer of a handle that may administer it: its name, or null with the last error set.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <machine/journal_reader.h>
+#include <machine/shaped_json.h>
 #include <qd/store_lock.h>
 
 #include <windows.h>
@@ -21,13 +22,14 @@ namespace qd::spooler {
 
 class SharedListFile {
 public:
-    // `clear` empties the records kept from the file; `take` adds the record of one item
-    // (false for a malformed item).
-    SharedListFile(std::string path, std::function<void()> clear,
+    // `clear` empties the records kept from the file; `take` adds the record of one item of
+    // the shape `item` (false for a malformed item). The items are taken as they are read,
+    // and what their shape does not hold is skipped unread (machine/shaped_json.h).
+    SharedListFile(std::string path, const machine::JsonShape& item, std::function<void()> clear,
                    std::function<bool(const nlohmann::json& item)> take);
 
     // Brings the records up to date: ERROR_SUCCESS (no records without a file) or the error
-    // of a file that cannot be read.
+    // of a file that cannot be read (ERROR_NOT_ENOUGH_MEMORY when memory cannot be had).
     DWORD Read();
     // With the records up to date, under the lock alone: `items` gives the file's new items
     // (or an error to refuse), which replace the file, once the temporary files that
@@ -37,10 +39,15 @@ public:
                  const std::function<void()>& commit);
 
 private:
+    template <typename Call> DWORD Guarded(Call call);
+    DWORD ChangeNow(const std::function<DWORD(nlohmann::json& items)>& items,
+                    const std::function<void()>& commit);
     DWORD Refresh();
+    DWORD ReadList(const std::string& text);
     DWORD Refuse(const std::string& what, DWORD error);
 
     std::string path_;
+    machine::JsonShape item_, items_, list_;
     std::function<void()> clear_;
     std::function<bool(const nlohmann::json&)> take_;
     StoreLock lock_;
@@ -49,11 +56,13 @@ private:
     DWORD error_ = ERROR_SUCCESS;
 };
 
-// A list file with the records kept from it, each item read by `fromJson`.
+// A list file with the records kept from it, each item of the shape `item` read by
+// `fromJson`.
 template <typename Record> struct SharedList {
-    SharedList(std::string path, bool (*fromJson)(const nlohmann::json&, Record&))
+    SharedList(std::string path, const machine::JsonShape& item,
+               bool (*fromJson)(const nlohmann::json&, Record&))
         : file(
-              std::move(path), [this] { records.clear(); },
+              std::move(path), item, [this] { records.clear(); },
               [this, fromJson](const nlohmann::json& item) {
                   Record record;
                   bool taken = fromJson(item, record);

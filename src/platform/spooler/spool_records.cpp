@@ -115,16 +115,75 @@ bool SettingsFromJson(const Json& json, PrinterFields& printer) {
            (printer.devmode.empty() || IsDevmodeBlock(printer.devmode));
 }
 
+std::vector<machine::JsonMember> SettingsMembers() {
+    std::vector<machine::JsonMember> members = {{"devmode", nullptr}};
+    for (auto& field : kPrinterTexts)
+        members.push_back({field.key, nullptr});
+    for (auto& field : kPrinterNumbers)
+        members.push_back({field.key, nullptr});
+    return members;
+}
+
+// The shapes of a printer's snapshot, whose values are handed over as they are read, and of
+// a change.
+struct PrinterShapes {
+    machine::JsonShape settings = machine::JsonShape::Object(SettingsMembers());
+    machine::JsonShape data = machine::JsonShape::Array(&NamedValueShape());
+    machine::JsonShape printer = machine::JsonShape::Object([this] {
+        std::vector<machine::JsonMember> members = settings.members;
+        members.push_back({"data", &data});
+        return members;
+    }());
+    machine::JsonShape snapshot =
+        machine::JsonShape::Object({{"format", nullptr}, {"printer", &printer}});
+    machine::JsonShape change = machine::JsonShape::Object([this] {
+        std::vector<machine::JsonMember> members = NamedValueMembers();
+        members.push_back({"op", nullptr});
+        members.push_back({"settings", &settings});
+        return members;
+    }());
+};
+
+const PrinterShapes& Shapes() {
+    static const PrinterShapes shapes;
+    return shapes;
+}
+
+// The deepest nesting of a snapshot (the snapshot, the printer, its data, a value), and of a
+// change (the change, its settings) with levels to spare for members that are skipped.
+constexpr size_t kMostSnapshotNesting = 4;
+constexpr size_t kMostChangeNesting = 4;
+
+// Adds a printer's values to its data as they are read, counted against the store's bound.
+class ValueTaker final : public machine::JsonTaker {
+public:
+    ValueTaker(ValueList& data, ValueBudget& budget) : data_(data), budget_(budget) {}
+    bool Begin(const machine::JsonShape&) override { return true; }
+    bool Take(const machine::JsonShape&, Json& item) override {
+        NamedValue value;
+        if (!NamedValueFromJson(item, value, &budget_))
+            return false;
+        data_.Set(value.name, value.type, std::move(value.data));
+        return true;
+    }
+
+private:
+    ValueList& data_;
+    ValueBudget& budget_;
+};
+
 bool PrinterFromSnapshot(const Json& json, PrinterRecord& printer, ValueBudget& budget) {
-    if (!json.is_object() || json.value("format", 0) != kFormat || !json.contains("printer") ||
-        !SettingsFromJson(json["printer"], printer) || !budget.Take(printer.devmode.size()))
+    auto format = json.find("format");
+    auto fields = json.find("printer");
+    if (format == json.end() || *format != kFormat || fields == json.end() ||
+        !SettingsFromJson(*fields, printer) || !budget.Take(printer.devmode.size()))
         return false;
-    auto data = json["printer"].find("data");
-    return data != json["printer"].end() && ValuesFromJson(*data, printer.data, &budget);
+    auto data = fields->find("data");
+    return data != fields->end() && data->is_array();
 }
 
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
-    auto json = machine::ParseChangeText(text);
+    auto json = machine::ParseChangeText(text, Shapes().change, kMostChangeNesting);
     std::string op;
     if (!json.is_object() || !json.contains("op") || !json["op"].is_string())
         return false;
@@ -146,12 +205,18 @@ bool ChangeFromText(std::string_view text, PrinterChange& change) {
 
 std::string PrinterContent::Load(std::string_view snapshot) {
     Clear();
-    std::string wrong;
-    Json json = machine::ParseSnapshotText(snapshot, wrong);
-    if (json.is_discarded())
-        return wrong;
     ValueBudget budget;
-    if (!PrinterFromSnapshot(json, record, budget)) {
+    ValueTaker taker(record.data, budget);
+    Json json;
+    size_t byte = 0;
+    machine::JsonRead read = machine::ReadShapedJson(snapshot, Shapes().snapshot,
+                                                     kMostSnapshotNesting, json, &taker, byte);
+    if (read == machine::JsonRead::kNotJson || read == machine::JsonRead::kTooDeep) {
+        Clear();
+        return read == machine::JsonRead::kNotJson ? machine::NotJsonText(byte)
+                                                   : machine::TooDeepText(kMostSnapshotNesting);
+    }
+    if (read == machine::JsonRead::kStopped || !PrinterFromSnapshot(json, record, budget)) {
         Clear();
         return budget.exceeded ? TooManyValuesText() : "is not a printer's snapshot";
     }
@@ -223,6 +288,29 @@ std::string PrinterChangeText(const PrinterChange& change) {
         json["settings"] = SettingsToJson(change.settings);
     }
     return json.dump();
+}
+
+const machine::JsonShape& DriverShape() {
+    static const machine::JsonShape files = machine::JsonShape::Array();
+    static const machine::JsonShape shape = machine::JsonShape::Object([] {
+        std::vector<machine::JsonMember> members = {{"version", nullptr},
+                                                    {"dependentFiles", &files}};
+        for (auto& field : kDriverTexts)
+            members.push_back({field.key, nullptr});
+        return members;
+    }());
+    return shape;
+}
+
+const machine::JsonShape& FormShape() {
+    static const machine::JsonShape shape = machine::JsonShape::Object({{"name", nullptr},
+                                                                        {"width", nullptr},
+                                                                        {"length", nullptr},
+                                                                        {"left", nullptr},
+                                                                        {"top", nullptr},
+                                                                        {"right", nullptr},
+                                                                        {"bottom", nullptr}});
+    return shape;
 }
 
 Json DriverToJson(const DriverRecord& driver) {

@@ -4,6 +4,7 @@
 
 #include "spool_store.h"
 
+#include <machine/shaped_json.h>
 #include <qd/state_journal.h>
 
 #include <nlohmann/json_fwd.hpp>
@@ -50,8 +51,10 @@ private:
 std::string PrinterSnapshotText(const PrinterRecord& printer);
 std::string PrinterChangeText(const PrinterChange& change);
 
-// The items of the list files of drivers and forms (shared_list_file.h), and back (false
-// for a malformed item).
+// The items of the list files of drivers and forms (shared_list_file.h), their shapes, and
+// back (false for a malformed item).
+const machine::JsonShape& DriverShape();
+const machine::JsonShape& FormShape();
 nlohmann::json DriverToJson(const DriverRecord& driver);
 bool DriverFromJson(const nlohmann::json& json, DriverRecord& driver);
 nlohmann::json FormToJson(const FormRecord& form);

@@ -38,8 +38,8 @@ struct StoredPrinter {
 
 struct Cache {
     std::map<std::string, std::unique_ptr<StoredPrinter>> printers; // by file: one per name
-    SharedList<DriverRecord> drivers{DriversFile(), DriverFromJson};
-    SharedList<FormRecord> forms{FormsFile(), FormFromJson};
+    SharedList<DriverRecord> drivers{DriversFile(), DriverShape(), DriverFromJson};
+    SharedList<FormRecord> forms{FormsFile(), FormShape(), FormFromJson};
 };
 
 StoredPrinter& PrinterStore(Cache& cache, const std::string& file) {

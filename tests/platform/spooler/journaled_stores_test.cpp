@@ -1,11 +1,11 @@
 // The stores kept as a snapshot and a journal of changes, through both of their users: a
 // user's registry key and a printer's data. A write is read by another process at once; a
-// torn or damaged journal tail is ignored and cut at the next write; a write the disk
-// refuses, even halfway, is reported and leaves the files as they were; compaction keeps
-// every value, its place and its first spelling; zero bytes ending a value are counted in
-// the files, not spelled out, and values spelled out in full still read; a change's text
-// reads alike whether the writers' flat form is taken apart directly or not; a journal is read
-// only after its own snapshot.
+// torn journal tail is ignored and cut at the next write, a damaged whole last line is kept
+// whole beside the store; a write the disk refuses, even halfway, is reported and leaves the
+// files as they were; compaction keeps every value, its place and its first spelling; zero
+// bytes ending a value are counted in the files, not spelled out, and values spelled out in
+// full still read; a change's text reads as the general parser reads it, in what its shape
+// keeps; a journal is read only after its own snapshot.
 #include "journaled_store_fixture.h"
 
 #include <machine/change_json.h>
@@ -47,7 +47,10 @@ TEST_P(JournaledStoreTest, AnotherProcessReadsAWriteAtOnce) {
     }
 }
 
-TEST_P(JournaledStoreTest, ATornOrDamagedJournalTailIsIgnoredAndCutByTheNextWrite) {
+// A last line cut short of its line end is the torn tail of a writer that died: it is
+// ignored and cut by the next write. A whole last line that fails its check is damage, as a
+// bad line inside is: the store is read up to it and the journal is kept whole beside it.
+TEST_P(JournaledStoreTest, ATornTailIsIgnoredAndCutAndADamagedWholeLastLineIsKeptWhole) {
     using Damage = std::function<void(std::string & journal)>;
     auto lastLine = [](const std::string& journal) {
         return journal.rfind('\n', journal.size() - 2) + 1;
@@ -56,19 +59,24 @@ TEST_P(JournaledStoreTest, ATornOrDamagedJournalTailIsIgnoredAndCutByTheNextWrit
         const char* what;
         Damage damage;
         std::vector<BYTE> left; // what "A" reads after the damage
+        bool keptWhole;         // the journal is set aside as damaged
     } cases[] = {
         {"last line cut short",
          [&](std::string& j) { j.resize(lastLine(j) + (j.size() - lastLine(j)) / 2); },
-         {1}},
-        {"last line without its end", [](std::string& j) { j.pop_back(); }, {1}},
-        {"a byte of the last line changed",
+         {1},
+         false},
+        {"last line without its end", [](std::string& j) { j.pop_back(); }, {1}, false},
+        {"zeros after the last line", [](std::string& j) { j.append(600, '\0'); }, {2}, false},
+        {"a byte of the whole last line changed",
          [&](std::string& j) { j[lastLine(j) + 40] ^= 0x01; },
-         {1}},
-        {"zeros after the last line", [](std::string& j) { j.append(600, '\0'); }, {2}},
-        {"a line of garbage after the last line",
+         {1},
+         true},
+        {"a whole line of garbage after the last line",
          [](std::string& j) { j += "0123456789abcdef {\"op\":\"delete\",\"name\":\"A\"}\n"; },
-         {2}},
+         {2},
+         true},
     };
+    std::string kept = Journal() + ".damaged";
     for (auto& c : cases) {
         ASSERT_EQ(Set(u"A", {1}), DWORD(ERROR_SUCCESS));
         ASSERT_EQ(Set(u"B", {9, 9}), DWORD(ERROR_SUCCESS));
@@ -80,11 +88,17 @@ TEST_P(JournaledStoreTest, ATornOrDamagedJournalTailIsIgnoredAndCutByTheNextWrit
         Restart();
         EXPECT_EQ(Get(u"A"), c.left) << c.what;
         EXPECT_EQ(Get(u"B"), (std::vector<BYTE>{9, 9})) << c.what;
+        EXPECT_EQ(std::filesystem::exists(kept), c.keptWhole) << c.what;
+        if (c.keptWhole) {
+            EXPECT_EQ(ReadHostFile(kept), journal) << c.what;
+        }
         ASSERT_EQ(Set(u"C", {3}), DWORD(ERROR_SUCCESS)) << c.what;
+        EXPECT_EQ(ReadHostFile(Journal()).find(journal), std::string::npos) << c.what;
         Restart();
         EXPECT_EQ(Get(u"A"), c.left) << c.what;
         EXPECT_EQ(Get(u"C"), std::vector<BYTE>{3}) << c.what;
         ASSERT_EQ(Delete(u"C"), DWORD(ERROR_SUCCESS));
+        std::filesystem::remove(kept);
     }
 }
 
@@ -271,7 +285,49 @@ INSTANTIATE_TEST_SUITE_P(Stores, JournaledStoreTest,
                              return info.param == Store::kUserKey ? "UserKey" : "PrinterData";
                          });
 
-TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsIt) {
+// What a shape keeps of a document the general parser made: the members it knows, a
+// container where it has a scalar or a container of the other kind as null.
+nlohmann::json Kept(const nlohmann::json& general, const qd::machine::JsonShape* shape) {
+    if (!general.is_structured())
+        return general;
+    using Shape = qd::machine::JsonShape;
+    if (!shape || (shape->kind == Shape::kObject) != general.is_object())
+        return nullptr;
+    nlohmann::json kept = general.is_object() ? nlohmann::json::object() : nlohmann::json::array();
+    for (auto& [name, value] : general.items()) {
+        bool known = true;
+        const Shape* inner = general.is_object() ? shape->Member(name, known) : shape->items;
+        if (!known)
+            continue;
+        if (general.is_object())
+            kept[name] = Kept(value, inner);
+        else
+            kept.push_back(Kept(value, inner));
+    }
+    return kept;
+}
+
+// A change's text reads as the general parser reads it, in what its shape keeps, whether the
+// writers' flat form is taken apart directly or the text is read by its shape; a text that
+// nests deeper than the bound is no change.
+TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsItInWhatItsShapeKeeps) {
+    using Shape = qd::machine::JsonShape;
+    static const Shape list = Shape::Array();
+    static const Shape inner = Shape::Object({{"b", nullptr}, {"l", &list}});
+    static const Shape shape = Shape::Object({{"op", nullptr},
+                                              {"key", nullptr},
+                                              {"name", nullptr},
+                                              {"type", nullptr},
+                                              {"data", nullptr},
+                                              {"zeros", nullptr},
+                                              {"written", nullptr},
+                                              {"", nullptr},
+                                              {"n", nullptr},
+                                              {"t", nullptr},
+                                              {"x", nullptr},
+                                              {"z", nullptr},
+                                              {"a", &inner}});
+    constexpr size_t kMostDepth = 4;
     const std::string texts[] = {
         // the writers' flat form, taken apart directly
         R"({"op":"set","name":"EasySet005","type":3,"data":"","zeros":1024})",
@@ -279,7 +335,10 @@ TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsIt) {
         R"({"op":"delete","name":"A"})",
         R"({})",
         R"({"":0,"n":1234567890123456789,"t":"}"})",
-        // other texts, read by the general parser
+        R"({"unknown":"x","name":"A"})",
+        R"({"op":"createKey","key":"Software\\BRELIX QUENTAR\\T610","written":1})",
+        R"({"name":"a\"b\\","data":"\\u0041"})",
+        // other texts, read by their shape
         R"({"key":"Software\\Q","name":"caf\u00e9"})",
         "{\"name\":\"caf\xc3\xa9\"}",
         "{\"name\":\"\xff\"}",
@@ -290,6 +349,9 @@ TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsIt) {
         R"({"n":07})",
         R"({"a":1,"a":2})",
         R"({"a":{"b":1},"c":[1]})",
+        R"({"a":{"b":[1],"l":["x",{"y":1}],"c":2},"name":[1]})",
+        R"({"a":[{"b":1}],"n":{"m":1}})",
+        R"({"c":[[[1]]],"name":"A"})",
         R"({ "a":1})",
         R"({"a":1 })",
         R"({"a":1,})",
@@ -304,16 +366,21 @@ TEST(ChangeTextTest, EveryTextReadsAsTheGeneralParserReadsIt) {
     };
     for (const std::string& text : texts) {
         nlohmann::json general = nlohmann::json::parse(text, nullptr, false);
-        nlohmann::json read = qd::machine::ParseChangeText(text);
+        nlohmann::json read = qd::machine::ParseChangeText(text, shape, kMostDepth);
         ASSERT_EQ(read.is_discarded(), general.is_discarded()) << text;
         if (general.is_discarded())
             continue;
-        EXPECT_EQ(read, general) << text;
-        if (!general.is_object())
+        nlohmann::json kept = Kept(general, &shape);
+        EXPECT_EQ(read, kept) << text;
+        if (!kept.is_object())
             continue;
-        for (auto& [key, value] : general.items())
+        for (auto& [key, value] : kept.items())
             EXPECT_EQ(read.at(key).type(), value.type()) << text << " " << key;
     }
+    for (const std::string& deep : {std::string(R"({"c":[[[[1]]]]})"), std::string(5, '['),
+                                    std::string(1 << 20, '[') + std::string(1 << 20, ']')})
+        EXPECT_TRUE(qd::machine::ParseChangeText(deep, shape, kMostDepth).is_discarded())
+            << deep.substr(0, 20);
 }
 
 TEST_F(SpoolerTest, AJournalIsReadOnlyAfterItsOwnSnapshot) {

@@ -1,22 +1,34 @@
 // Stores used by several processes at once, as the services Windows runs for them are:
 // writers in several processes lose nothing, a process that read a store sees what others
 // wrote since and keeps it, a writer killed at any moment loses no change whose call
-// returned, and damaged files are refused or set aside, said in words and never written
-// over, cut or removed.
+// returned, damaged files are refused or set aside, said in words and never written over, cut
+// or removed, a journal set aside is said by every other process that reads the store, and
+// memory that cannot be had fails a call and names the file.
 #include "journaled_store_fixture.h"
 
 #include <qd/state_problems.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 using namespace qdtest;
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
 
 class SharedStoreTest : public JournaledStoreTest {
 protected:
@@ -45,6 +57,26 @@ protected:
                   WEXITSTATUS(status) == 0 && all;
         }
         return all;
+    }
+
+    // The error of a first read of the store in this process.
+    DWORD ReadError() {
+        qd::ResetProcessState();
+        opened.clear();
+        key = nullptr;
+        if (!UserKey()) {
+            admin = Open(PRINTER_ALL_ACCESS);
+            return admin ? ERROR_SUCCESS : GetLastError();
+        }
+        return RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                               &key, nullptr);
+    }
+
+    // The bytes of this process's address space.
+    static uint64_t AddressSpaceBytes() {
+        uint64_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        return pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
     }
 
     // The problems said so far that name this file.
@@ -211,6 +243,19 @@ TEST_P(SharedStoreTest, AJournalWithADamagedLineInsideIsReadUpToItAndKeptWhole) 
     EXPECT_EQ(Get(u"B"), kMissing);
     EXPECT_EQ(Get(u"C"), kMissing);
     EXPECT_EQ(ReadHostFile(Journal() + ".damaged"), journal);
+    // Every other process that reads the store says the copy while it stands beside it.
+    std::string copy = Journal() + ".damaged";
+    auto saysCopy = [&] {
+        OpenStore();
+        return SaidOf(copy) ==
+               std::vector<std::string>{copy + ": is a damaged journal of " + Snapshot() +
+                                        ", set aside; the changes after its damaged line are "
+                                        "only there"};
+    };
+    EXPECT_TRUE(HoldsInAnotherProcess(saysCopy));
+    std::filesystem::rename(copy, copy + ".moved");
+    EXPECT_FALSE(HoldsInAnotherProcess(saysCopy));
+    std::filesystem::rename(copy + ".moved", copy);
     std::vector<std::string> said = SaidOf(Journal());
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("is damaged; the store holds the changes before it, and the journal "
@@ -223,6 +268,31 @@ TEST_P(SharedStoreTest, AJournalWithADamagedLineInsideIsReadUpToItAndKeptWhole) 
     EXPECT_EQ(Get(u"A"), std::vector<BYTE>{1});
     EXPECT_EQ(Get(u"D"), std::vector<BYTE>{4});
     EXPECT_EQ(ReadHostFile(Journal() + ".damaged"), journal);
+}
+
+// Memory that cannot be had while a store is read fails the call with ERROR_NOT_ENOUGH_MEMORY
+// and names the file, rather than throwing out of the call; with memory again the store reads.
+TEST_P(SharedStoreTest, MemoryThatCannotBeHadFailsTheCallAndNamesTheFile) {
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizer's memory does not keep an address space limit";
+    ASSERT_EQ(Set(u"Large", {0xAB}), DWORD(ERROR_SUCCESS));
+    constexpr size_t kLarge = 12 << 20; // 24 MiB in the journal
+    RewriteLastChange(R"("data":"ab")", R"("data":")" + std::string(2 * kLarge, 'a') + '"');
+    std::vector<BYTE> large(kLarge, 0xAA);
+    EXPECT_TRUE(HoldsInAnotherProcess([&] {
+        rlimit saved = {};
+        getrlimit(RLIMIT_AS, &saved);
+        rlimit limit = {static_cast<rlim_t>(AddressSpaceBytes() + (16 << 20)), saved.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+        DWORD read = ReadError();
+        setrlimit(RLIMIT_AS, &saved);
+        std::vector<std::string> said = SaidOf(Journal());
+        bool named = std::find(said.begin(), said.end(),
+                               Journal() + ": cannot be read: not enough memory") != said.end();
+
+        return read == ERROR_NOT_ENOUGH_MEMORY && named && ReadError() == ERROR_SUCCESS &&
+               Get(u"Large") == large;
+    }));
 }
 
 // Each damage makes the store refused: reads and writes fail, the problem names the file and
@@ -249,6 +319,14 @@ TEST_P(SharedStoreTest, ADamagedStoreIsRefusedNamedAndLeftAsItIs) {
          "is not valid JSON (at byte 14)"},
         {"snapshot of another shape", [&] { WriteHostFile(Snapshot(), "[1, 2]"); }, Snapshot(),
          UserKey() ? "is not a registry hive's snapshot" : "is not a printer's snapshot"},
+        {"snapshot whose format is text",
+         [&] { WriteHostFile(Snapshot(), R"({"format":"1","root":{},"printer":{}})"); }, Snapshot(),
+         UserKey() ? "is not a registry hive's snapshot" : "is not a printer's snapshot"},
+        {"snapshot nested beyond its format",
+         [&] { WriteHostFile(Snapshot(), R"({"format":1,"x":)" + std::string(100000, '[')); },
+         Snapshot(),
+         UserKey() ? "nests its JSON deeper than 1028 levels"
+                   : "nests its JSON deeper than 4 levels"},
         {"snapshot a folder",
          [&] {
              std::filesystem::remove(Snapshot());
@@ -264,7 +342,8 @@ TEST_P(SharedStoreTest, ADamagedStoreIsRefusedNamedAndLeftAsItIs) {
          },
          Journal(), "is not a file"},
         {"values beyond the bound", [&] { WriteHostFile(Journal(), journal + huge); }, Journal(),
-         "holds more than 64 MiB of values"},
+         UserKey() ? "holds more than 64 MiB of keys and values"
+                   : "holds more than 64 MiB of values"},
     };
     for (auto& c : cases) {
         c.damage();

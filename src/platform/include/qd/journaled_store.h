@@ -1,7 +1,8 @@
 // A store kept as a snapshot and a journal (see qd/state_journal.h), as the registry and the
 // spooler keep their hives and printers: its content is brought up to date with what other
 // processes wrote at every call, under the lock processes share, and changes are written
-// under that lock alone. For the platform libraries. Callers serialise their threads.
+// under that lock alone. Memory that cannot be had fails a call with ERROR_NOT_ENOUGH_MEMORY
+// rather than throwing. For the platform libraries. Callers serialise their threads.
 #pragma once
 
 #include <qd/persistence.h>
@@ -74,6 +75,11 @@ public:
     const StoreDamage& damage() const;
 
 private:
+    template <typename Call> DWORD Guarded(Call call);
+    DWORD ReadNow();
+    DWORD ChangeNow(const std::function<DWORD(StoreChange& change)>& plan);
+    DWORD StartNow(const std::string& snapshot);
+    DWORD RemoveNow();
     DWORD Prepare();
     void ReportRefusal() const;
     DWORD SetAside();

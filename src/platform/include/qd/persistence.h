@@ -53,18 +53,23 @@ struct NamedValue {
 
 // Named values in the order they were first set; names compare without regard to case.
 // Found by name through an index, so a list of many values is read and changed at a cost
-// that does not grow with its length.
+// that does not grow with its length: an erased value leaves a hole, and the holes are
+// closed when the list is next walked in order.
 class ValueList {
 public:
     const NamedValue* Find(std::u16string_view name) const;
     // Sets a value; a value set again keeps its place.
     void Set(std::u16string_view name, DWORD type, std::vector<BYTE> data);
     bool Erase(std::u16string_view name);
-    const std::vector<NamedValue>& items() const { return items_; }
+    const std::vector<NamedValue>& items() const;
 
 private:
-    std::vector<NamedValue> items_;
-    std::unordered_map<std::u16string, size_t> index_; // folded name -> place in items_
+    void CloseHoles() const;
+
+    mutable std::vector<NamedValue> items_;
+    mutable std::vector<bool> erased_;                          // the holes in items_
+    mutable std::unordered_map<std::u16string, size_t> index_; // folded name -> place in items_
+    mutable size_t holes_ = 0;
 };
 
 // Value data as hexadecimal text, byte for byte, and back; false for malformed text.

@@ -7,13 +7,19 @@
 // a checksum of the change's text, a space and the text (JSON). Its first line names the
 // snapshot it follows (by the snapshot's size and a hash of its bytes), so a journal left
 // behind by an interrupted compaction is ignored. A reader applies the changes in order. A
-// line cut short or failing its checksum at the end of the journal is the torn tail of a
-// writer that died: it is ignored and cut by the next write. A bad line with intact lines
-// after it is damage: the store is read up to it, the damage is reported, and the journal
-// is set aside whole ("NAME.journal.damaged") before anything new is written, so no line is
-// lost. A store whose files cannot be read (no valid JSON, not a file, unreadable, a
-// snapshot missing beside its journal, values beyond kMostStoreBytes) is refused and left
-// as it is: nothing writes over it, cuts it or removes it.
+// last line cut short of its line end is the torn tail of a writer that died: it is ignored
+// and cut by the next write. A whole line that fails its checksum, or is no change of the
+// store, is damage wherever it stands: the store is read up to it, the damage is reported,
+// and the journal is set aside whole ("NAME.journal.damaged") before anything new is
+// written, so no line is lost; while such a copy stands beside the store, every process that
+// reads the store whole says so. A store whose files cannot be read (no valid JSON, JSON
+// nested deeper than its format, not a file, unreadable, a snapshot missing beside its
+// journal, keys and values beyond kMostStoreBytes, a registry key beyond Windows' limits) is
+// refused and left as it is: nothing writes over it, cuts it or removes it.
+//
+// Files are read by their format's shape (machine/shaped_json.h), building only what the
+// format holds, so a reader's memory follows what a file holds, not the structure around
+// it; memory that cannot be had fails the call (ERROR_NOT_ENOUGH_MEMORY) and names the file.
 //
 // Processes lock a store's lock file ("NAME.lock", see machine/store_lock.h): readers
 // together, a writer alone. Every call checks under the lock whether the files changed since
@@ -39,8 +45,9 @@
 
 namespace qd {
 
-// The most bytes of values a store may hold; a store that would hold more is refused, so a
-// reader's memory stays within a small factor of what the values hold.
+// The most bytes of values a store may hold (and of keys, for a registry hive, each counted
+// at about what it takes in memory); a store that would hold more is refused, so a reader's
+// memory stays within a small factor of what the store holds.
 inline constexpr uint64_t kMostStoreBytes = uint64_t{64} << 20;
 // The largest snapshot or journal file read: values of kMostStoreBytes take twice as many
 // hexadecimal digits, and the journal may hold a snapshot's worth of changes besides.
@@ -70,6 +77,8 @@ public:
     virtual std::string Snapshot() const = 0;
     // The bytes the values hold, counted against kMostStoreBytes.
     virtual uint64_t Bytes() const = 0;
+    // What is wrong with a store that would hold more than kMostStoreBytes.
+    virtual std::string BoundText() const { return TooManyValuesText(); }
 };
 
 // What is wrong with a store's files, in words that name the file.
