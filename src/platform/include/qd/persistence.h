@@ -67,7 +67,7 @@ private:
     void CloseHoles() const;
 
     mutable std::vector<NamedValue> items_;
-    mutable std::vector<bool> erased_;                          // the holes in items_
+    mutable std::vector<bool> erased_;                         // the holes in items_
     mutable std::unordered_map<std::u16string, size_t> index_; // folded name -> place in items_
     mutable size_t holes_ = 0;
 };
