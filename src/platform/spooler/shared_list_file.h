@@ -1,7 +1,7 @@
 // The spooler's list files ({"format": 1, "items": [...]}: installed drivers, user forms,
 // print processors), shared by processes as the spooler service shares them: read again
 // whenever another process changed the file since this one read it, and changed under the
-// lock processes share (machine/store_lock.h) from what the file holds then, so no process's
+// lock processes share (qd/store_lock.h) from what the file holds then, so no process's
 // change erases another's. A file that cannot be read is refused and reported (named, see
 // qd/state_problems.h), and nothing writes over it.
 #pragma once

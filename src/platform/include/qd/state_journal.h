@@ -21,7 +21,7 @@
 // format holds, so a reader's memory follows what a file holds, not the structure around
 // it; memory that cannot be had fails the call (ERROR_NOT_ENOUGH_MEMORY) and names the file.
 //
-// Processes lock a store's lock file ("NAME.lock", see machine/store_lock.h): readers
+// Processes lock a store's lock file ("NAME.lock", see qd/store_lock.h): readers
 // together, a writer alone. Every call checks under the lock whether the files changed since
 // this process last looked (their identity and size) and reads only what other processes
 // added, so a change any process has completed is seen by the next call of every process. A
