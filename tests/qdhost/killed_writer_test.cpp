@@ -1,8 +1,14 @@
 // Programs killed (SIGKILL) in the middle of writing a file, held by the test at the exact
-// step: a print copying its job file leaves nothing in the output folder.
+// step: a print copying its job file leaves nothing in the output folder; an install about to
+// rename a driver's library over the installed one leaves that one whole, and its temporary
+// file goes with the next install.
 #include "support/host_fixture.h"
 
 #include <syscall_stops.h>
+
+#include <qd/platform.h>
+#include <qd/spooler_control.h>
+#include <winspool.h>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -12,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -50,6 +57,41 @@ protected:
         return sizes;
     }
 
+    // The files beside `file` in its folder whose names begin with its name and a dot.
+    static std::vector<std::string> Temporaries(const std::string& folder,
+                                                const std::string& file) {
+        std::vector<std::string> found;
+        for (const std::string& name : Names(folder))
+            if (name.rfind(file + ".", 0) == 0)
+                found.push_back(name);
+        return found;
+    }
+
+    static std::string PrintProcessorFolder() {
+        WCHAR folder[MAX_PATH] = {};
+        DWORD needed = 0;
+        EXPECT_TRUE(GetPrintProcessorDirectoryW(
+            nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(folder), sizeof folder, &needed));
+        return qd::HostPathFromWindows(folder);
+    }
+
+    // The kernel-mode driver's folder, "2" beside the driver folder "3".
+    static std::string KernelDriverFolder() {
+        return fs::path(qd::PrinterDriverDirectory()).parent_path() / "2";
+    }
+
+    // Starts qdhost and traces it; -1, with the program ended, when it cannot be traced.
+    pid_t StartTraced(const std::vector<std::string>& arguments,
+                      std::unique_ptr<qdtest::SyscallStops>& stops) {
+        pid_t pid = qdtest::StartQdhost(arguments, root.path(), Path("qdhost.log"));
+        EXPECT_GT(pid, 0);
+        stops = std::make_unique<qdtest::SyscallStops>(pid);
+        if (stops->failure().empty())
+            return pid;
+        Kill(pid);
+        return -1;
+    }
+
     // Kills a process and waits for its end; its wait status.
     static int Kill(pid_t pid) {
         kill(pid, SIGKILL);
@@ -63,23 +105,53 @@ protected:
 // output folder: the copy goes to an unnamed file, named only once whole.
 TEST_F(KilledWriterTest, APrintKilledWhileItCopiesItsJobFileLeavesNothing) {
     qdtest::MakeDirs(Path("out"));
+    std::unique_ptr<qdtest::SyscallStops> stops;
     pid_t pid =
-        qdtest::StartQdhost({"print", "T610", "--pages", "25000", "-o", Path("out/job.prn")},
-                            root.path(), Path("print.log"));
-    ASSERT_GT(pid, 0);
-    qdtest::SyscallStops stops(pid);
-    if (!stops.failure().empty()) {
-        Kill(pid);
-        GTEST_SKIP() << stops.failure();
-    }
+        StartTraced({"print", "T610", "--pages", "25000", "-o", Path("out/job.prn")}, stops);
+    if (pid < 0)
+        GTEST_SKIP() << stops->failure();
     int pieces = 0;
-    ASSERT_TRUE(stops.RunUntil([&](const qdtest::SyscallEntry& call) {
+    ASSERT_TRUE(stops->RunUntil([&](const qdtest::SyscallEntry& call) {
         return call.number == SYS_sendfile && ++pieces == 2;
-    })) << qdtest::ReadHostFile(Path("print.log"));
+    })) << qdtest::ReadHostFile(Path("qdhost.log"));
     EXPECT_EQ(UnnamedFiles(pid, Path("out")), std::vector<off_t>{kCopyPiece});
     int status = Kill(pid);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     EXPECT_EQ(Names(Path("out")), std::vector<std::string>());
+}
+
+struct InstalledFileCase {
+    const char* file;
+    std::string folder;
+};
+
+// The print processor library and the kernel-mode renderer are written beside the installed
+// file and renamed over it: killed just before its rename, the install leaves the installed
+// file as it was and a whole copy beside it, which the next install removes.
+TEST_F(KilledWriterTest, AnInstallKilledBeforeItsRenameLeavesTheInstalledFileWhole) {
+    const InstalledFileCase cases[] = {{"QDPRPROC.DLL", PrintProcessorFolder()},
+                                       {"QDRENDK.DLL", KernelDriverFolder()}};
+    for (const InstalledFileCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string installed = c.folder + "/" + c.file;
+        std::string built = qdtest::ReadHostFile(qdtest::DriverDir() + "/" + c.file);
+        qdtest::WriteHostFile(installed, "the installed file");
+        std::unique_ptr<qdtest::SyscallStops> stops;
+        pid_t pid = StartTraced({"install", "T610"}, stops);
+        if (pid < 0)
+            GTEST_SKIP() << stops->failure();
+        ASSERT_TRUE(stops->RunUntil(qdtest::RenameTo(*stops, installed)))
+            << qdtest::ReadHostFile(Path("qdhost.log"));
+        Kill(pid);
+        EXPECT_EQ(qdtest::ReadHostFile(installed), "the installed file");
+        std::vector<std::string> left = Temporaries(c.folder, c.file);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_TRUE(qdtest::ReadHostFile(c.folder + "/" + left[0]) == built);
+
+        Install();
+        EXPECT_EQ(Temporaries(c.folder, c.file), std::vector<std::string>());
+        EXPECT_TRUE(qdtest::ReadHostFile(installed) == built);
+    }
 }
 
 } // namespace
