@@ -1,7 +1,8 @@
 // Programs killed (SIGKILL) in the middle of writing a file, held by the test at the exact
 // step: a print copying its job file leaves nothing in the output folder; an install about to
 // rename a driver's library over the installed one leaves that one whole, and its temporary
-// file goes with the next install.
+// file goes with the next install; the job-information file's writer of a print leaves its
+// temporary file, which the next print's writer removes, and a live writer's stays.
 #include "support/host_fixture.h"
 
 #include <syscall_stops.h>
@@ -152,6 +153,49 @@ TEST_F(KilledWriterTest, AnInstallKilledBeforeItsRenameLeavesTheInstalledFileWho
         EXPECT_EQ(Temporaries(c.folder, c.file), std::vector<std::string>());
         EXPECT_TRUE(qdtest::ReadHostFile(installed) == built);
     }
+}
+
+// The job-information file's writer of each print, held just before it renames its
+// temporary file over the file in the system folder. While it lives, another print leaves
+// that temporary file alone; killed, it leaves it, and the next print's writer removes it, so
+// that after any number of killed prints one temporary file at most is there.
+TEST_F(KilledWriterTest, AJobInformationWriterLeavesOneTemporaryFileAtMost) {
+    std::string system = qd::HostPathFromWindows(u"C:\\WINDOWS\\System32");
+    auto temporaries = [&] {
+        std::vector<std::string> found;
+        for (const std::string& name : Names(system))
+            if (name.rfind("XPP", 0) == 0 && name.size() == 15 && name.ends_with(".TMP"))
+                found.push_back(name);
+        return found;
+    };
+    auto holdWriter = [&](std::unique_ptr<qdtest::SyscallStops>& stops) {
+        pid_t pid = StartTraced({"print", "T610", "--pages", "1", "-o", Path("held.prn")}, stops);
+        EXPECT_TRUE(pid < 0 || stops->RunUntil(qdtest::RenameTo(*stops, "/XPPINFO.INF")))
+            << qdtest::ReadHostFile(Path("qdhost.log"));
+        return pid;
+    };
+    std::unique_ptr<qdtest::SyscallStops> stops;
+    pid_t live = holdWriter(stops);
+    if (live < 0)
+        GTEST_SKIP() << stops->failure();
+    std::vector<std::string> held = temporaries();
+    ASSERT_EQ(held.size(), 1u);
+    qdtest::ProgramRun next = Run({"print", "T610", "--pages", "1", "-o", Path("next.prn")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_EQ(temporaries(), held) << "a live writer's file stays";
+    stops.reset();
+    EXPECT_EQ(qdtest::WaitForProgram(live), 0);
+    EXPECT_EQ(temporaries(), std::vector<std::string>());
+
+    for (int killed = 1; killed <= 3; ++killed) {
+        pid_t pid = holdWriter(stops);
+        ASSERT_GT(pid, 0);
+        Kill(pid);
+        EXPECT_EQ(temporaries().size(), 1u) << "after " << killed << " killed prints";
+    }
+    next = Run({"print", "T610", "--pages", "1", "-o", Path("next.prn")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_EQ(temporaries(), std::vector<std::string>());
 }
 
 } // namespace
