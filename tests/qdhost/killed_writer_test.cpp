@@ -2,7 +2,8 @@
 // step: a print copying its job file leaves nothing in the output folder; an install about to
 // rename a driver's library over the installed one leaves that one whole, and its temporary
 // file goes with the next install; the job-information file's writer of a print leaves its
-// temporary file, which the next print's writer removes, and a live writer's stays.
+// temporary file, which the next print's writer removes, and a live writer's stays; so does a
+// render's work folder.
 #include "support/host_fixture.h"
 
 #include <syscall_stops.h>
@@ -196,6 +197,41 @@ TEST_F(KilledWriterTest, AJobInformationWriterLeavesOneTemporaryFileAtMost) {
     next = Run({"print", "T610", "--pages", "1", "-o", Path("next.prn")});
     EXPECT_EQ(next.exitCode, 0) << next.errors;
     EXPECT_EQ(temporaries(), std::vector<std::string>());
+}
+
+// A render held as it starts Ghostscript has its work folder beside the output, with the
+// job in it. Killed there, it leaves the folder, which the next render beside it removes;
+// a live render's folder stays until it ends.
+TEST_F(KilledWriterTest, ARenderKilledLeavesAWorkFolderThatTheNextRenderRemoves) {
+    qdtest::ProgramRun print = Run({"print", "T610", "--pages", "1", "-o", Path("job.prn")});
+    ASSERT_EQ(print.exitCode, 0) << print.errors;
+    qdtest::MakeDirs(Path("out"));
+    auto holdRender = [&](std::unique_ptr<qdtest::SyscallStops>& stops) {
+        pid_t pid = StartTraced({"render", Path("job.prn"), "-o", Path("out/held.pdf")}, stops);
+        EXPECT_TRUE(pid < 0 || stops->RunUntil([](const qdtest::SyscallEntry& call) {
+            return call.number == SYS_clone || call.number == SYS_clone3;
+        })) << qdtest::ReadHostFile(Path("qdhost.log"));
+        return pid;
+    };
+    std::unique_ptr<qdtest::SyscallStops> stops;
+    pid_t killed = holdRender(stops);
+    if (killed < 0)
+        GTEST_SKIP() << stops->failure();
+    Kill(killed);
+    std::vector<std::string> left = Names(Path("out"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(Names(Path("out/" + left[0])), (std::vector<std::string>{"device.ps", "job.ps"}));
+
+    pid_t live = holdRender(stops);
+    std::vector<std::string> held = Names(Path("out"));
+    std::erase(held, left[0]);
+    ASSERT_EQ(held.size(), 1u);
+    qdtest::ProgramRun next = Run({"render", Path("job.prn"), "-o", Path("out/next.pdf")});
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_EQ(Names(Path("out")), (std::vector<std::string>{held[0], "next.pdf"}));
+    stops.reset();
+    EXPECT_EQ(qdtest::WaitForProgram(live), 0);
+    EXPECT_EQ(Names(Path("out")), (std::vector<std::string>{"held.pdf", "next.pdf"}));
 }
 
 } // namespace
