@@ -1,11 +1,10 @@
 #include "driver_mode.h"
 
-#include "error_text.h"
+#include "installed_file.h"
 
 #include "common/driver_folder.h"
 
 #include <qd/platform.h>
-#include <windows.h>
 
 #include <filesystem>
 
@@ -25,14 +24,9 @@ bool InstallDriverFile(const std::string& hostFile, DriverMode mode, std::string
         error = "cannot install " + hostFile + ": " + failure.message();
         return false;
     }
-    std::u16string source = qd::WindowsPathFromHost(hostFile);
     std::u16string target =
         DriverFolder(mode) + u"\\" + qd::ToUtf16(fs::path(hostFile).filename().string());
-    if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
-        error = "cannot install " + hostFile + ": " + ErrorText(GetLastError());
-        return false;
-    }
-    return true;
+    return ReplaceInstalledFile(hostFile, target, error);
 }
 
 } // namespace qdhost

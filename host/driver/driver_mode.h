@@ -12,7 +12,8 @@ enum class DriverMode { User, Kernel };
 std::u16string DriverFolder(DriverMode mode);
 
 // Copies a host file into the driver folder of the mode under its own name, replacing the
-// file there at once (a copy beside it renamed over it); false with a message when it cannot.
+// file there at once (ReplaceInstalledFile, under the lock of installs); false with a message
+// when it cannot.
 bool InstallDriverFile(const std::string& hostFile, DriverMode mode, std::string& error);
 
 } // namespace qdhost

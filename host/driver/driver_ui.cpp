@@ -3,6 +3,7 @@
 #include "devmode_calls.h"
 #include "driver_ui_services.h"
 #include "error_text.h"
+#include "installed_file.h"
 #include "printer_description.h"
 #include "ui_sheet.h"
 
@@ -173,14 +174,8 @@ bool InstallPrintProcessor(const std::string& hostFile, std::string& error) {
     std::filesystem::path source(hostFile);
     std::u16string file = qd::ToUtf16(source.filename().string());
     std::u16string name = qd::ToUtf16(source.stem().string());
-    std::error_code copied;
-    std::filesystem::copy_file(source,
-                               qd::HostPathFromWindows(std::u16string(folder) + u"\\" + file),
-                               std::filesystem::copy_options::overwrite_existing, copied);
-    if (copied) {
-        error = "cannot copy " + hostFile + ": " + copied.message();
+    if (!ReplaceInstalledFile(hostFile, std::u16string(folder) + u"\\" + file, error))
         return false;
-    }
     if (!AddPrintProcessorW(nullptr, nullptr, file.data(), name.data()) &&
         GetLastError() != ERROR_PRINT_PROCESSOR_ALREADY_INSTALLED) {
         error = "cannot install the print processor " + qd::ToUtf8(name) + ": " +

@@ -83,7 +83,8 @@ private:
     std::set<UiSheet*> sheets_;
 };
 
-// Puts the print processor library (a host file) into the spooler's print processor folder and
+// Puts the print processor library (a host file) into the spooler's print processor folder,
+// replacing the file there at once (ReplaceInstalledFile, under the lock of installs), and
 // installs it under its file name without the extension; false with a message when it cannot.
 bool InstallPrintProcessor(const std::string& hostFile, std::string& error);
 

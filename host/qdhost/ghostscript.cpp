@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "host_error.h"
+#include "work_folder.h"
 
 #include <color_model.h>
 #include <device_procset.h>
@@ -87,25 +88,6 @@ void MoveInto(const std::string& from, const std::string& to) {
     if (failure)
         throw Failure("cannot write " + to + ": " + failure.message());
 }
-
-// A folder of its own beside the target, removed with everything in it at the end.
-class WorkFolder {
-public:
-    explicit WorkFolder(const fs::path& beside) {
-        std::string pattern = (beside / ".qdhost-render-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw Failure("cannot write in " + beside.string());
-        path_ = pattern;
-    }
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 } // namespace
 

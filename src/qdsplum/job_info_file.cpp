@@ -1,5 +1,6 @@
 #include "job_info_file.h"
 
+#include "info_file_writer.h"
 #include "module_entry.h"
 
 #include <common/code_page_text.h>
@@ -66,15 +67,17 @@ bool InfoFilePath(WCHAR* folder, WCHAR* path) {
     return true;
 }
 
-// Writes the record and its trailer to a new file beside the job-information file and
-// renames it over that file, so that a reader sees the old record or the new one, never a
-// part. Whether the file holds the record now.
+// Writes the record and its trailer to the writer's temporary file beside the
+// job-information file and renames it over that file, so that a reader sees the old record or
+// the new one, never a part. The temporary files that killed writers left go first. Whether
+// the file holds the record now.
 bool ReplaceRecord(SplJobHandle& job, const WCHAR* folder, const WCHAR* path,
                    const XppInfoFile& record) {
-    WCHAR temporary[MAX_PATH];
-    if (!GetTempFileNameW(folder, u"XPP", 0, temporary))
+    InfoFileWriter writer(folder);
+    if (!writer.Holds())
         return false;
-    job.InfoFile = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    writer.RemoveLeftovers();
+    job.InfoFile = CreateFileW(writer.Temporary(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     bool stored = false;
     if (job.InfoFile != INVALID_HANDLE_VALUE) {
@@ -84,9 +87,9 @@ bool ReplaceRecord(SplJobHandle& job, const WCHAR* folder, const WCHAR* path,
         stored = CloseHandle(job.InfoFile) && stored;
     }
     job.InfoFile = nullptr;
-    if (stored && MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING))
+    if (stored && MoveFileExW(writer.Temporary(), path, MOVEFILE_REPLACE_EXISTING))
         return true;
-    DeleteFileW(temporary);
+    DeleteFileW(writer.Temporary());
     return false;
 }
 

@@ -1,9 +1,11 @@
 // The watermark lists in the printer data and in the user's key: round trips across a
 // restart, shrinking lists, damaged and short values, counts from storage, refused access
-// rights, and failed writes that leave the old list or the new one, never a mix.
+// rights, and failed writes and flushes that leave the old list or the new one, never a mix.
 #include "stores_fixture.h"
 
 #include <watermark_store.h>
+
+#include <qd/kernel_control.h>
 
 #include <cstring>
 
@@ -147,6 +149,29 @@ TEST_P(WatermarkStoreTest, EveryFailedWriteLeavesTheOldListOrTheNewOne) {
         Restart();
         EXPECT_EQ(Read(), written ? after : before) << k;
     }
+}
+
+// The flush that puts a written list on the disk fails: the write fails with its error and
+// the old list stands whole, with the records the new list's trim had blanked or deleted,
+// read in this process and anew. A list is flushed once.
+TEST_P(WatermarkStoreTest, AFlushThatFailsLeavesTheOldList) {
+    const std::vector<std::u16string> before = {u"A", u"B", u"C", u"D", u"E"};
+    ASSERT_TRUE(Write(Marks({u"A", u"B", u"C", u"D", u"E"})));
+    qd::FailNthFlush(1);
+    SetLastError(0);
+    EXPECT_FALSE(Write(Marks({u"A", u"C", u"X"})));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_WRITE_FAULT));
+    qd::FailNthFlush(0);
+    EXPECT_EQ(Read(), before);
+    Restart();
+    EXPECT_EQ(Read(), before);
+    EXPECT_EQ(Value(kind(), u"WaterMark5"), Bytes(Mark(u"E")));
+
+    qd::FailNthFlush(2);
+    EXPECT_TRUE(Write(Marks({u"A", u"C", u"X"})));
+    qd::FailNthFlush(0);
+    Restart();
+    EXPECT_EQ(Read(), (std::vector<std::u16string>{u"A", u"C", u"X"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WatermarkStoreTest,

@@ -3,11 +3,14 @@
 #include "source_error.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/random.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,18 +51,19 @@ bool CopyAll(int from, int to, uint64_t& copied, const std::function<bool()>& st
     }
 }
 
-// Fills a temporary file beside the target, then renames it over the target; the
-// temporary file is gone whenever filling or renaming fails. The rename makes the file
-// whole or absent for every reader and whatever happens to the writing process; the file
-// is not flushed to the disk first, since an output that a machine's crash may lose is made
-// again by running the command again, and the flush waits for all else the file system
-// holds unwritten (milliseconds while other programs write).
-void ReplaceAtomically(const std::string& path, const std::function<bool(int fd)>& fill) {
+// The error of an output file that cannot be written.
+SourceError CannotWrite(const std::string& path, const char* what, int error) {
+    return SourceError(path, "", std::string(what) + ": " + strerror(error));
+}
+
+// Fills a named temporary file beside the target, then renames it over the target; the
+// temporary file is gone whenever filling or renaming fails. For file systems without
+// unnamed files; a process killed while it fills the file leaves it behind.
+void ReplaceThroughNamedFile(const std::string& path, const std::function<bool(int fd)>& fill) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0)
-        throw SourceError(path, "",
-                          std::string("cannot create a temporary file: ") + strerror(errno));
+        throw CannotWrite(path, "cannot create a temporary file", errno);
     // The temporary file is private to its creator; the result gets the usual permissions.
     mode_t mask = umask(0);
     umask(mask);
@@ -70,7 +74,74 @@ void ReplaceAtomically(const std::string& path, const std::function<bool(int fd)
         return;
     saved = errno ? errno : saved;
     unlink(temp.c_str());
-    throw SourceError(path, "", std::string("cannot write: ") + strerror(saved));
+    throw CannotWrite(path, "cannot write", saved);
+}
+
+// Gives an open unnamed file a name; false with errno set (EEXIST when the name is taken).
+// The link through /proc needs no privilege; without /proc the file's own descriptor serves
+// where the kernel allows it.
+bool LinkAs(int fd, const std::string& name) {
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    return errno == ENOENT && linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// A name beside the target, "path.tmp-" and six letters or digits drawn at random (from the
+// clock where the system gives no random bytes).
+std::string NameBeside(const std::string& path) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6] = {};
+    if (getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::memcpy(random, &ticks, sizeof random);
+    }
+    std::string name = path + ".tmp-";
+    for (unsigned char byte : random)
+        name += kLetters[byte % (sizeof kLetters - 1)];
+    return name;
+}
+
+// Puts a filled unnamed file at the path: linked there when no file is, else linked to a
+// free name beside it and at once renamed over what is there, so that a reader finds the old
+// file or the new one. False with errno set.
+bool Publish(int fd, const std::string& path) {
+    constexpr int kNamesTried = 100;
+    if (LinkAs(fd, path))
+        return true;
+    for (int tried = 0; errno == EEXIST && tried < kNamesTried; ++tried) {
+        std::string beside = NameBeside(path);
+        if (!LinkAs(fd, beside))
+            continue;
+        if (rename(beside.c_str(), path.c_str()) == 0)
+            return true;
+        int saved = errno;
+        unlink(beside.c_str());
+        errno = saved;
+        return false;
+    }
+    return false;
+}
+
+// Fills an unnamed file in the target's folder, which the system removes whatever ends the
+// process, and gives it the target's name once it is whole. File systems without unnamed
+// files (EOPNOTSUPP; EISDIR from kernels that know none) get a named temporary file. The file
+// is not flushed to the disk first, since an output that a machine's crash may lose is made
+// again by running the command again, and the flush waits for all else the file system holds
+// unwritten (milliseconds while other programs write).
+void ReplaceAtomically(const std::string& path, const std::function<bool(int fd)>& fill) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        return ReplaceThroughNamedFile(path, fill);
+    if (fd < 0)
+        throw CannotWrite(path, "cannot create a temporary file", errno);
+    bool ok = fill(fd) && Publish(fd, path);
+    int saved = errno;
+    close(fd);
+    if (!ok)
+        throw CannotWrite(path, "cannot write", saved);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
-// Writing an output file whole or not at all: the bytes go to a temporary file beside it,
-// which then replaces the target in one rename.
+// Writing an output file whole or not at all: the bytes go to an unnamed file in the target's
+// folder, which takes the target's name once whole (linked in, or linked beside it and renamed
+// over it), so that a process that ends on the way, however, leaves nothing. Where the file
+// system has no unnamed files, a named temporary file beside the target serves, which a killed
+// process leaves behind.
 #pragma once
 
 #include <cstdint>

@@ -57,19 +57,9 @@ DWORD WriteEasySetSave(LPCWSTR maker, LPCWSTR printerName, const EasySetSave& sa
     GuardedWrites sharedWrites(printerStore, save.shared ? kEasySetValues : 0, kEasySetValueBytes);
     if (!userWrites.Ready() || !sharedWrites.Ready())
         return ERROR_NOT_ENOUGH_MEMORY;
-    DWORD result = WriteParts(userWrites, sharedWrites, save);
-    // The lists are the Save's only once on the disk. While the stores can still be written,
-    // a flush that fails puts every list back as well; the flush of that roll-back, when the
-    // stores close, cannot change the Save's failure.
-    if (result == ERROR_SUCCESS && user)
-        result = userStore.Flush();
-    if (result == ERROR_SUCCESS && save.shared)
-        result = printerStore.Close();
-    if (result != ERROR_SUCCESS) {
-        userWrites.RollBack();
-        sharedWrites.RollBack();
-    }
-    return result;
+    // The user's key is flushed first, then the printer's data as it closes.
+    return FinishSave(WriteParts(userWrites, sharedWrites, save), {&userStore, &printerStore},
+                      {&userWrites, &sharedWrites});
 }
 
 BOOL SaveEasySets(const EasySetList* list, LPCWSTR maker, LPCWSTR printerName, bool shared,

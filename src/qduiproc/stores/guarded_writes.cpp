@@ -3,6 +3,7 @@
 #include "settings/checked_size.h"
 
 #include <cstring>
+#include <iterator>
 
 // The old content of one written value; its bytes follow the entry.
 struct GuardedWrites::Entry {
@@ -103,4 +104,18 @@ void GuardedWrites::RestoreAll() {
         else
             store_.Delete(entry->name);
     }
+}
+
+DWORD FinishSave(DWORD written, std::initializer_list<ValueStore*> stores,
+                 std::initializer_list<GuardedWrites*> runs) {
+    DWORD result = written;
+    for (ValueStore* store : stores) {
+        if (result == ERROR_SUCCESS)
+            result = store->Flush();
+    }
+    if (result != ERROR_SUCCESS) {
+        for (auto run = std::rbegin(runs); run != std::rend(runs); ++run)
+            (*run)->RollBack();
+    }
+    return result;
 }

@@ -6,6 +6,8 @@
 
 #include "value_store.h"
 
+#include <initializer_list>
+
 class GuardedWrites final : public ValueStore {
 public:
     // Room to keep the old content of `capacity` values of at most `bound` bytes each; an old
@@ -50,12 +52,23 @@ private:
     DWORD failure_ = ERROR_SUCCESS;
 };
 
+// Ends a Save that wrote through the runs of guarded writes into the stores. The values
+// are the Save's only once on the disk: when the writes succeeded (`written` is
+// ERROR_SUCCESS), the stores are flushed in turn, and when a write or a flush failed, every
+// run puts back what it wrote, the last run first. The flush of that roll-back, when the
+// stores close, cannot change the Save's result: ERROR_SUCCESS, or the error of the write or
+// flush that failed.
+DWORD FinishSave(DWORD written, std::initializer_list<ValueStore*> stores,
+                 std::initializer_list<GuardedWrites*> runs);
+
 // Runs `write`(writes) through a run of guarded writes of the store, room kept for `capacity`
-// values of at most `bound` bytes: TRUE, or FALSE with the error of the run.
+// values of at most `bound` bytes, and flushes the store: TRUE, or FALSE with the error of the
+// run or the flush, every value put back.
 template <typename Write>
 BOOL WriteGuarded(ValueStore& store, DWORD capacity, DWORD bound, Write write) {
     GuardedWrites writes(store, capacity, bound);
     DWORD result = writes.Ready() ? write(writes) : ERROR_NOT_ENOUGH_MEMORY;
+    result = FinishSave(result, {&store}, {&writes});
     if (result != ERROR_SUCCESS)
         SetLastError(result);
     return result == ERROR_SUCCESS;

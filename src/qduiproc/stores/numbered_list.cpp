@@ -24,10 +24,16 @@ DWORD WriteNumberedItems(GuardedWrites& writes, LPCWSTR countName, LPCWSTR patte
 
 BOOL WriteNumberedList(ValueStore& store, LPCWSTR countName, LPCWSTR pattern, const ListItem* items,
                        DWORD count, DWORD bound, ListTrim trim, DWORD oldCount) {
-    if (!WriteGuarded(store, count + 1, bound, [&](GuardedWrites& writes) {
-            return WriteNumberedItems(writes, countName, pattern, items, count);
-        }))
-        return FALSE;
-    TrimList(store, pattern, count, trim, oldCount);
-    return TRUE;
+    GuardedWrites list(store, count + 1, bound);
+    GuardedWrites trimmed(store, trim != ListTrim::Keep && oldCount > count ? oldCount - count : 0,
+                          bound);
+    DWORD result = list.Ready() && trimmed.Ready() ? ERROR_SUCCESS : ERROR_NOT_ENOUGH_MEMORY;
+    if (result == ERROR_SUCCESS)
+        result = WriteNumberedItems(list, countName, pattern, items, count);
+    if (result == ERROR_SUCCESS)
+        TrimList(trimmed, pattern, count, trim, oldCount);
+    result = FinishSave(result, {&store}, {&list, &trimmed});
+    if (result != ERROR_SUCCESS)
+        SetLastError(result);
+    return result == ERROR_SUCCESS;
 }

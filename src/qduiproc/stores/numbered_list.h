@@ -19,10 +19,12 @@ enum class ListTrim {
     DeleteUntilMissing // numbers count + 1 to the old count are deleted until one is missing
 };
 
-// Writes the items under the numbers 1 to count, then the count (REG_DWORD), then trims. The
-// count is written last, so until it is the stored list is the old one: a failure before it
-// puts back the old items (each at most `bound` bytes) and answers FALSE. A failure while
-// trimming leaves values that no reader takes, behind the new count.
+// Writes the items under the numbers 1 to count, then the count (REG_DWORD), then trims, and
+// flushes the store. The count is written last, so until it is the stored list is the old
+// one: a failure before it, or of the flush, puts back the old items (each at most `bound`
+// bytes) and every value trimmed, and answers FALSE with the error. A write that fails while
+// trimming puts back what the trim changed and leaves the new list, whose reader takes no
+// value behind its count.
 BOOL WriteNumberedList(ValueStore& store, LPCWSTR countName, LPCWSTR pattern, const ListItem* items,
                        DWORD count, DWORD bound, ListTrim trim, DWORD oldCount);
 

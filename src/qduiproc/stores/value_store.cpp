@@ -27,7 +27,7 @@ DWORD PrinterDataStore::Delete(LPCWSTR name) {
 }
 
 AdminPrinterStore::~AdminPrinterStore() {
-    Close();
+    Flush();
 }
 
 DWORD AdminPrinterStore::Open() {
@@ -42,7 +42,7 @@ DWORD AdminPrinterStore::Open() {
     return ERROR_SUCCESS;
 }
 
-DWORD AdminPrinterStore::Close() {
+DWORD AdminPrinterStore::Flush() {
     HANDLE printer = printer_;
     printer_ = nullptr;
     if (!printer || ClosePrinter(printer))
@@ -74,7 +74,7 @@ UserKeyStore::~UserKeyStore() {
 }
 
 DWORD UserKeyStore::Flush() {
-    return RegFlushKey(key_);
+    return key_ ? static_cast<DWORD>(RegFlushKey(key_)) : ERROR_SUCCESS;
 }
 
 DWORD UserKeyStore::Close() {

@@ -16,6 +16,10 @@ public:
     virtual DWORD Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) = 0;
     virtual DWORD Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size) = 0;
     virtual DWORD Delete(LPCWSTR name) = 0;
+    // Puts what was written through the store on the disk: ERROR_SUCCESS or the flush's
+    // error. A store that flushes nothing itself (the printer data of a handle that its
+    // caller closes) answers ERROR_SUCCESS.
+    virtual DWORD Flush() { return ERROR_SUCCESS; }
 };
 
 // The printer data of an open printer; writing needs a handle that may administer it.
@@ -31,7 +35,7 @@ private:
 };
 
 // The printer data of a printer opened by its name to administer it. Closing the handle
-// writes what was changed through it to the disk; a call after Close opens the printer
+// writes what was changed through it to the disk; a call after Flush opens the printer
 // again, so that values can still be put back after a flush that failed.
 class AdminPrinterStore final : public ValueStore {
 public:
@@ -43,7 +47,7 @@ public:
     // Opens the printer unless it is open: ERROR_SUCCESS or the error.
     DWORD Open();
     // Closes it: ERROR_SUCCESS, or the error of the flush that closing makes.
-    DWORD Close();
+    DWORD Flush() override;
 
     DWORD Read(LPCWSTR name, DWORD* type, BYTE* data, DWORD room, DWORD* size) override;
     DWORD Write(LPCWSTR name, DWORD type, const BYTE* data, DWORD size) override;
@@ -66,8 +70,9 @@ public:
     // creates or opens it to change it; the printer is named by what follows the last
     // backslash of its name. ERROR_SUCCESS or the error.
     DWORD Open(LPCWSTR maker, LPCWSTR printerName, bool create);
-    // Writes what was changed through the key to the disk: ERROR_SUCCESS or the flush's error.
-    DWORD Flush();
+    // Writes what was changed through the key to the disk: ERROR_SUCCESS (also while no key
+    // is open) or the flush's error.
+    DWORD Flush() override;
     // Closes the key: ERROR_SUCCESS, or the error of the flush that closing makes.
     DWORD Close();
 

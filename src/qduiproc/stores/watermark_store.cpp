@@ -109,17 +109,14 @@ BOOL WriteWatermarkRecords(ValueStore& store, const WatermarkRecord* records, DW
 }
 
 BOOL WriteSharedWatermarks(LPCWSTR printerName, const WatermarkRecord* records, DWORD count) {
-    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-    HANDLE printer = nullptr;
-    if (!ValidList(records, count, kSharedWatermarksMax) ||
-        !OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, &defaults))
+    if (!ValidList(records, count, kSharedWatermarksMax))
         return FALSE;
-    PrinterDataStore store(printer);
-    BOOL written = WriteWatermarkList(store, records, count, kSharedWatermarksMax, ListTrim::Blank);
-    DWORD error = GetLastError();
-    ClosePrinter(printer);
-    SetLastError(error);
-    return written;
+    AdminPrinterStore store(printerName);
+    if (DWORD result = store.Open()) {
+        SetLastError(result);
+        return FALSE;
+    }
+    return WriteWatermarkList(store, records, count, kSharedWatermarksMax, ListTrim::Blank);
 }
 
 BOOL WriteUserWatermarks(LPCWSTR maker, LPCWSTR printerName, const WatermarkRecord* records,

@@ -28,14 +28,16 @@ DWORD ReadUserWatermarks(ValueStore& store, WatermarkRecord** list);
 void FreeWatermarkList(WatermarkRecord* list);
 
 // Writes a whole list: the records, then the count, then what lay behind the new end is
-// blanked (shared) or deleted (personal). FALSE, with the stored list as it was, when the
-// records are missing, the count is above the list's maximum, the printer cannot be opened
-// to administer it or a write fails.
+// blanked (shared) or deleted (personal), and flushes it to the disk (the printer data as the
+// printer closes, the user's key with RegFlushKey). FALSE, with the stored list as it was,
+// when the records are missing, the count is above the list's maximum, the printer cannot be
+// opened to administer it, or a write of the records or the count or the flush fails.
 BOOL WriteSharedWatermarks(LPCWSTR printerName, const WatermarkRecord* records, DWORD count);
 BOOL WriteUserWatermarks(LPCWSTR maker, LPCWSTR printerName, const WatermarkRecord* records,
                          DWORD count);
 
 // Writes at most 30 records into a store's list, then the count, then trims what lay behind
-// it up to the old count; a failure before the count is written leaves the old list.
+// it up to the old count, and flushes the store; a failure before the count is written, or
+// of the flush, leaves the old list.
 BOOL WriteWatermarkRecords(ValueStore& store, const WatermarkRecord* records, DWORD count,
                            ListTrim trim, DWORD oldCount);

@@ -1,10 +1,14 @@
 // Files and folders through Windows paths: dispositions, access, sharing, the file pointer,
-// copies and moves, listings and the machine's folders, with Windows' errors.
+// copies and moves, byte-range locks, listings and the machine's folders, with Windows' errors.
 #include <temp_root.h>
 
 #include <qd/platform.h>
 #include <windows.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -99,6 +103,62 @@ TEST_F(FilesTest, CreationDispositions) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(Open(u"C:\\case.bin", GENERIC_READ, 0, 9), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+// A locked byte range belongs to its handle: another handle of the file, in this process or
+// another, cannot lock it until the lock is given back, the handle closed or its process
+// ended, killed or not. Ranges past the end of the file can be locked.
+TEST_F(FilesTest, ByteRangeLocksBelongToTheirHandleUntilItOrItsProcessEnds) {
+    Write(u"C:\\locks.bin", "");
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    HANDLE first = Open(u"C:\\locks.bin", GENERIC_READ | GENERIC_WRITE, share, OPEN_EXISTING);
+    HANDLE second = Open(u"C:\\locks.bin", GENERIC_READ | GENERIC_WRITE, share, OPEN_EXISTING);
+    auto lock = [](HANDLE file, DWORD offset, DWORD flags = LOCKFILE_EXCLUSIVE_LOCK) {
+        OVERLAPPED at = {};
+        at.Offset = offset;
+        return LockFileEx(file, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+    };
+    auto unlock = [](HANDLE file, DWORD offset) {
+        OVERLAPPED at = {};
+        at.Offset = offset;
+        return UnlockFileEx(file, 0, 1, 0, &at);
+    };
+    ASSERT_TRUE(lock(first, 5));
+    EXPECT_FALSE(lock(second, 5));
+    EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+    EXPECT_FALSE(lock(second, 5, 0)) << "a shared lock";
+    EXPECT_TRUE(lock(second, 6));
+    EXPECT_TRUE(unlock(first, 5));
+    EXPECT_TRUE(lock(second, 5));
+    CloseHandle(second);
+    EXPECT_TRUE(lock(first, 6));
+
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    pid_t holder = fork();
+    if (holder == 0) {
+        HANDLE own = Open(u"C:\\locks.bin", GENERIC_WRITE, share, OPEN_EXISTING);
+        char locked = lock(own, 7) ? 'y' : 'n';
+        if (write(told[1], &locked, 1) == 1)
+            pause();
+        _exit(1);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(told[0], &locked, 1), 1);
+    EXPECT_EQ(locked, 'y');
+    EXPECT_FALSE(lock(first, 7));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(lock(first, 7));
+    close(told[0]);
+    close(told[1]);
+    CloseHandle(first);
+
+    HANDLE reader = Open(u"C:\\locks.bin", GENERIC_READ, share, OPEN_EXISTING);
+    EXPECT_TRUE(lock(reader, 8, 0));
+    EXPECT_FALSE(lock(reader, 9));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << "an exclusive lock needs writing";
+    CloseHandle(reader);
 }
 
 TEST_F(FilesTest, SharingModesDecideWhoMayOpen) {
