@@ -322,16 +322,12 @@ std::string HiveContent::Load(std::string_view snapshot) {
     SnapshotTaker taker(budget);
     Json kept;
     size_t byte = 0;
-    switch (ReadShapedJson(snapshot, Shapes().snapshot, kMostSnapshotNesting, kept, &taker, byte)) {
-    case JsonRead::kNotJson:
-        return NotJsonText(byte);
-    case JsonRead::kTooDeep:
-        return TooDeepText(kMostSnapshotNesting);
-    case JsonRead::kStopped:
+    JsonRead read =
+        ReadShapedJson(snapshot, Shapes().snapshot, kMostSnapshotNesting, kept, &taker, byte);
+    if (read == JsonRead::kStopped)
         return taker.wrong;
-    case JsonRead::kRead:
-        break;
-    }
+    if (read != JsonRead::kRead)
+        return JsonReadText(read, byte, kMostSnapshotNesting);
     auto format = kept.find("format");
     if (format == kept.end() || *format != kHiveFormat || !taker.root)
         return kNoHive;

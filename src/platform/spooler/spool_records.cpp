@@ -211,10 +211,10 @@ std::string PrinterContent::Load(std::string_view snapshot) {
     size_t byte = 0;
     machine::JsonRead read = machine::ReadShapedJson(snapshot, Shapes().snapshot,
                                                      kMostSnapshotNesting, json, &taker, byte);
-    if (read == machine::JsonRead::kNotJson || read == machine::JsonRead::kTooDeep) {
+    if (std::string wrong = machine::JsonReadText(read, byte, kMostSnapshotNesting);
+        !wrong.empty()) {
         Clear();
-        return read == machine::JsonRead::kNotJson ? machine::NotJsonText(byte)
-                                                   : machine::TooDeepText(kMostSnapshotNesting);
+        return wrong;
     }
     if (read == machine::JsonRead::kStopped || !PrinterFromSnapshot(json, record, budget)) {
         Clear();

@@ -45,9 +45,9 @@
 
 namespace qd {
 
-// The most bytes of values a store may hold (and of keys, for a registry hive, each counted
-// at about what it takes in memory); a store that would hold more is refused, so a reader's
-// memory stays within a small factor of what the store holds.
+// The most bytes of values a store may hold (and of keys, for a registry hive), each value and
+// key counted with about what it takes in memory besides its bytes; a store that would hold
+// more is refused, so a reader's memory stays within a small factor of what the store holds.
 inline constexpr uint64_t kMostStoreBytes = uint64_t{64} << 20;
 // The largest snapshot or journal file read: values of kMostStoreBytes take twice as many
 // hexadecimal digits, and the journal may hold a snapshot's worth of changes besides.
