@@ -278,6 +278,13 @@ INSTANTIATE_TEST_SUITE_P(
                      return drivers + ": nests its JSON deeper than 4 levels";
                  },
                  1, "install"},
+        HandMade{"ADriversListOfAText",
+                 [](const std::string& root) {
+                     std::string drivers = root + "/spool/drivers.json";
+                     qdtest::WriteHostFile(drivers, R"({"format":1,"items":[""]})");
+                     return drivers + ": holds an item that is not one of its list's";
+                 },
+                 1, "install"},
         HandMade{"ADriverOfManyDependentFiles",
                  [](const std::string& root) {
                      return WideList(root, "spool/drivers.json",

@@ -210,6 +210,11 @@ JsonRead ReadShapedJson(std::string_view text, const JsonShape& shape, size_t mo
     return JsonRead::kRead;
 }
 
+bool HandsOverAll(const nlohmann::json& object, const char* name) {
+    auto member = object.find(name);
+    return member != object.end() && member->is_array() && member->empty();
+}
+
 std::string JsonReadText(JsonRead read, size_t byte, size_t mostDepth) {
     switch (read) {
     case JsonRead::kNotJson:

@@ -74,6 +74,11 @@ enum class JsonRead {
 JsonRead ReadShapedJson(std::string_view text, const JsonShape& shape, size_t mostDepth,
                         nlohmann::json& kept, JsonTaker* taker, size_t& byte);
 
+// Whether the member `name` of a kept object is an array whose items were all handed over:
+// an item of another shape (a text where the shape has an object) is kept in the array, and
+// makes the text not of its format.
+bool HandsOverAll(const nlohmann::json& object, const char* name);
+
 // What is wrong with a file whose read ended so ("is not valid JSON (at byte 17)", "nests its
 // JSON deeper than 4 levels", "holds more than 16 MiB of array items"); "" for a text read or
 // stopped by its taker, which says what is wrong then.

@@ -129,6 +129,8 @@ DWORD SharedListFile::ReadList(const std::string& text) {
     auto items = kept.find("items");
     if (format == kept.end() || *format != kFormat || items == kept.end() || !items->is_array())
         return Refuse("is not a list of the spooler's", ERROR_BADDB);
+    if (!items->empty())
+        return Refuse("holds an item that is not one of its list's", ERROR_BADDB);
     return ERROR_SUCCESS;
 }
 

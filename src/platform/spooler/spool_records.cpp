@@ -178,8 +178,7 @@ bool PrinterFromSnapshot(const Json& json, PrinterRecord& printer, ValueBudget& 
     if (format == json.end() || *format != kFormat || fields == json.end() ||
         !SettingsFromJson(*fields, printer) || !budget.Take(printer.devmode.size()))
         return false;
-    auto data = fields->find("data");
-    return data != fields->end() && data->is_array();
+    return machine::HandsOverAll(*fields, "data");
 }
 
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
