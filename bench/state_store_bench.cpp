@@ -4,10 +4,11 @@
 // user's key that holds no favourites or 30 of them. A write should cost what it changes,
 // so the two one-value writes should cost alike. A process's first read of a user's hive of
 // 100,000 keys, from its snapshot or from as many journal lines, should cost time in
-// proportion to the files (well under a second), and a hand-made file of deep structure
-// (a journal line of 16 MiB of nested arrays, one of 32 MiB of "[", a drivers' list of
-// 16 MiB of "[") memory within a small factor of its bytes: peak_MB is what a process that
-// reads it grows by. Each but the hand-made files runs alone and with a second process
+// proportion to the files (well under a second), and a hand-made file of deep or wide
+// structure (a journal line of 16 MiB of nested arrays, one of 32 MiB of "[", a drivers' list
+// of 16 MiB of "[" or of millions of dependent files, a printer's data or a user's key of 64
+// MiB of small values or texts) memory within a small factor of its bytes: peak_MB is what a
+// process that reads it grows by. Each but the hand-made files runs alone and with a second process
 // writing into the same printer's data and user's key all the while (writers:1), as the
 // stores are shared by processes.
 #include <easyset_list.h>
@@ -290,24 +291,88 @@ BENCHMARK(BM_WideHiveRead)
     ->ArgNames({"keys", "journal", "writers"})
     ->Unit(benchmark::kMillisecond);
 
-// A hand-made file of deep structure read by a process that starts anew: a printer journal's
-// whole last line of 16 MiB of nested arrays (kind 0) or of 32 MiB of "[" (kind 1), which the
-// printer is read up to and set aside for, or a drivers' list of 16 MiB of "[" (kind 2), which
-// is refused when the printer's driver is asked for.
+// A list of many small values, {"name":"v0","type":0,"data":""} onwards, of about `bytes`.
+std::string SmallValues(size_t bytes) {
+    std::string values;
+    for (int i = 0; values.size() < bytes; ++i)
+        values += std::string(i ? "," : "") + R"({"name":"v)" + std::to_string(i) +
+                  R"(","type":0,"data":""})";
+    return values;
+}
+
+// A hand-made file: where it lies in the state root, and its bytes made from the printer's
+// files as installed.
+struct HandMadeFile {
+    std::string file;
+    std::function<std::string(const std::string& journal, const std::string& snapshot)> bytes;
+};
+
+std::vector<HandMadeFile> HandMadeFiles(const Machine& machine) {
+    std::string printers = machine.path() + "/spool/printers/" + qd::StateFileName(kPrinter);
+    std::string drivers = machine.path() + "/spool/drivers.json";
+    std::string driver =
+        R"({"format":1,"items":[{"name":"T610 PostScript","environment":"Windows x64",)"
+        R"("driverFile":"QDRENDU.DLL","dataFile":"QDDEVCAP.VPD","configFile":"QDUIPLUG.DLL",)"
+        R"("helpFile":"","monitor":"","defaultDatatype":"RAW","version":3,"dependentFiles":[)";
+    constexpr size_t kSixteenMiB = 16 << 20;
+    return {
+        {printers + ".journal",
+         [](const std::string& journal, const std::string&) {
+             return journal +
+                    qd::machine::JournalLine(std::string(8 << 20, '[') + std::string(8 << 20, ']'));
+         }},
+        {printers + ".journal",
+         [](const std::string& journal, const std::string&) {
+             return journal + qd::machine::JournalLine(std::string(32 << 20, '['));
+         }},
+        {drivers,
+         [](const std::string&, const std::string&) { return std::string(kSixteenMiB - 1, '['); }},
+        {drivers,
+         [driver](const std::string&, const std::string&) {
+             std::string list = driver + R"("")";
+             while (list.size() + 8 < kSixteenMiB)
+                 list += R"(,"")";
+             return list + "]}]}";
+         }},
+        {printers + ".json",
+         [](const std::string&, const std::string& snapshot) {
+             size_t data = snapshot.find(R"("data": [])");
+             Require(data != std::string::npos, "printer data");
+             return snapshot.substr(0, data) + R"("data": [)" + SmallValues(64 << 20) + "]" +
+                    snapshot.substr(data + 10);
+         }},
+        {UserHive(machine) + ".json",
+         [](const std::string&, const std::string&) {
+             return R"({"format":1,"root":{"name":"","written":0,"keys":[],"values":[)" +
+                    SmallValues(64 << 20) + "]}}";
+         }},
+        {UserHive(machine) + ".json",
+         [](const std::string&, const std::string&) {
+             std::string hive = R"({"format":1,"root":{"name":"","written":0,"keys":[],"values":[)";
+             hive += R"("")";
+             while (hive.size() < (64 << 20))
+                 hive += R"(,"")";
+             return hive + "]}}";
+         }},
+    };
+}
+
+// A hand-made file read by a process that starts anew, which asks for the printer's driver
+// and opens the user's key of the printer: of deep structure, a printer journal's whole last
+// line of 16 MiB of nested arrays (kind 0) or of 32 MiB of "[" (kind 1), which the printer is
+// read up to and set aside for, or a drivers' list of 16 MiB of "[" (kind 2); of wide
+// structure, a drivers' list of 16 MiB whose one driver names millions of dependent files
+// "" (kind 3), a printer's snapshot whose data holds 64 MiB of small values (kind 4), a user's
+// hive whose root key holds as many (kind 5) or 64 MiB of texts "" among its values (kind 6).
+// All but kinds 0 and 1 are refused.
 void BM_HandMadeFileRead(benchmark::State& state) {
     Machine machine;
+    HandMadeFile made = HandMadeFiles(machine)[state.range(0)];
     std::string printers = machine.path() + "/spool/printers/" + qd::StateFileName(kPrinter);
-    std::string file =
-        state.range(0) == 2 ? machine.path() + "/spool/drivers.json" : printers + ".journal";
-    std::string bytes;
-    if (state.range(0) == 0)
-        bytes = ReadFile(file) +
-                qd::machine::JournalLine(std::string(8 << 20, '[') + std::string(8 << 20, ']'));
-    else if (state.range(0) == 1)
-        bytes = ReadFile(file) + qd::machine::JournalLine(std::string(32 << 20, '['));
-    else
-        bytes = std::string((16 << 20) - 1, '[');
+    std::string journal = ReadFile(printers + ".journal");
     std::string snapshot = ReadFile(printers + ".json");
+    std::string bytes = made.bytes(journal, snapshot);
+    std::filesystem::create_directories(machine.path() + "/registry/users");
     auto read = [&] {
         HANDLE printer = nullptr;
         DWORD needed = 0;
@@ -315,11 +380,15 @@ void BM_HandMadeFileRead(benchmark::State& state) {
             GetPrinterDriverW(printer, nullptr, 3, nullptr, 0, &needed);
             ClosePrinter(printer);
         }
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, &key) == ERROR_SUCCESS)
+            RegCloseKey(key);
     };
     auto damage = [&] {
-        WriteFile(file, bytes);
+        WriteFile(printers + ".journal", journal);
         WriteFile(printers + ".json", snapshot);
         std::filesystem::remove(printers + ".journal.damaged");
+        WriteFile(made.file, bytes);
     };
     for (auto _ : state) {
         state.PauseTiming();
@@ -332,6 +401,6 @@ void BM_HandMadeFileRead(benchmark::State& state) {
     state.counters["peak_MB"] = ReadPeakMB(read);
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
 }
-BENCHMARK(BM_HandMadeFileRead)->DenseRange(0, 2)->ArgName("kind")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandMadeFileRead)->DenseRange(0, 6)->ArgName("kind")->Unit(benchmark::kMillisecond);
 
 } // namespace

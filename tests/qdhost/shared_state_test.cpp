@@ -190,6 +190,31 @@ std::string AddJournalLine(const std::string& root, const std::string& text, con
            ".damaged";
 }
 
+// A list of this many small values, {"name":"v0","type":0,"data":""} onwards: past the bound
+// of a store's values when there are half a million, though their names and data are few
+// bytes.
+std::string SmallValues(int count) {
+    std::string values;
+    for (int i = 0; i < count; ++i)
+        values += std::string(i ? "," : "") + R"({"name":"v)" + std::to_string(i) +
+                  R"(","type":0,"data":""})";
+    return values;
+}
+
+// A spooler's list file (`list` in the state root) of one item whose list `member` holds
+// 140,000 empty texts: past the bound of what a read keeps of such lists, in well under a
+// MiB. Its message.
+std::string WideList(const std::string& root, const char* list, const std::string& item,
+                     const char* member) {
+    std::string texts = R"("")";
+    for (int i = 1; i < 140000; ++i)
+        texts += R"(,"")";
+    std::string path = root + "/" + list;
+    qdtest::WriteHostFile(path, R"({"format":1,"items":[{)" + item + R"(,")" + member + R"(":[)" +
+                                    texts + "]}]}");
+    return path + ": holds more than 16 MiB of array items";
+}
+
 class HandMadeStateTest : public SharedStateTest, public ::testing::WithParamInterface<HandMade> {};
 
 // Hand-made state files of shapes no writer makes: a command that reads the file says what is
@@ -252,7 +277,52 @@ INSTANTIATE_TEST_SUITE_P(
                      qdtest::WriteHostFile(drivers, std::string(1 << 20, '['));
                      return drivers + ": nests its JSON deeper than 4 levels";
                  },
-                 1, "install"}),
+                 1, "install"},
+        HandMade{"ADriversListOfAText",
+                 [](const std::string& root) {
+                     std::string drivers = root + "/spool/drivers.json";
+                     qdtest::WriteHostFile(drivers, R"({"format":1,"items":[""]})");
+                     return drivers + ": holds an item that is not one of its list's";
+                 },
+                 1, "install"},
+        HandMade{"ADriverOfManyDependentFiles",
+                 [](const std::string& root) {
+                     return WideList(root, "spool/drivers.json",
+                                     R"("name":"T610 PostScript","environment":"Windows x64",)"
+                                     R"("driverFile":"QDRENDU.DLL","dataFile":"QDDEVCAP.VPD",)"
+                                     R"("configFile":"QDUIPLUG.DLL","helpFile":"","monitor":"",)"
+                                     R"("defaultDatatype":"RAW","version":3)",
+                                     "dependentFiles");
+                 },
+                 1, "install"},
+        HandMade{"AProcessorOfManyDatatypes",
+                 [](const std::string& root) {
+                     return WideList(root, "spool/printprocessors.json",
+                                     R"("name":"QDPRPROC","environment":"Windows x64",)"
+                                     R"("file":"QDPRPROC.DLL")",
+                                     "datatypes");
+                 },
+                 1, "install"},
+        HandMade{"AUsersKeyOfManySmallValues",
+                 [](const std::string& root) {
+                     std::string hive =
+                         root + "/registry/users/" + qd::StateFileName(qd::CurrentUser()) + ".json";
+                     qdtest::WriteHostFile(
+                         hive, R"({"format":1,"root":{"name":"","written":0,"keys":[],"values":[)" +
+                                   SmallValues(500000) + "]}}");
+                     return hive + ": holds more than 64 MiB of keys and values";
+                 },
+                 1},
+        HandMade{"APrintersDataOfManySmallValues",
+                 [](const std::string& root) {
+                     std::string snapshot = root + "/spool/printers/T610.json";
+                     std::string text = qdtest::ReadHostFile(snapshot);
+                     size_t data = text.find(R"("data": [)") + 9;
+                     text.insert(data, SmallValues(500000) + (text[data] == ']' ? "" : ","));
+                     qdtest::WriteHostFile(snapshot, text);
+                     return snapshot + ": holds more than 64 MiB of values";
+                 },
+                 1}),
     [](const ::testing::TestParamInfo<HandMade>& info) { return info.param.name; });
 
 } // namespace

@@ -168,13 +168,14 @@ bool ValueBudget::Take(uint64_t bytes) {
 }
 
 uint64_t ValueBytes(const NamedValue& value) {
-    return value.data.size() + value.name.size() * sizeof(char16_t);
+    return kValueBytes + value.data.size() + value.name.size() * sizeof(char16_t);
 }
 
 bool NamedValueFromJson(const nlohmann::json& json, NamedValue& value, ValueBudget* budget) {
     if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
         !json.contains("type") || !json["type"].is_number_unsigned() ||
-        (budget && !budget->Take(json["name"].get_ref<const std::string&>().size() * 2)) ||
+        (budget &&
+         !budget->Take(kValueBytes + json["name"].get_ref<const std::string&>().size() * 2)) ||
         !DataFromJson(json, value.data, budget))
         return false;
     value.name = ToUtf16(json["name"].get<std::string>());

@@ -12,15 +12,20 @@
 
 namespace qd {
 
-// What a reader of a store may still take in: the values read count against it, their
-// data and names, before their zeros are spelled out.
+// A value counts against a store's bound (kMostStoreBytes) as its name's and data's bytes and
+// this many more, about what it takes in memory beside them, so that a store of many small
+// values is bounded as one of large values is.
+inline constexpr uint64_t kValueBytes = 128;
+
+// What a reader of a store may still take in: the values read count against it, as
+// ValueBytes counts them, before their zeros are spelled out.
 struct ValueBudget {
     uint64_t left = kMostStoreBytes;
     bool exceeded = false;
     bool Take(uint64_t bytes);
 };
 
-// The bytes a value holds in memory, as a store counts them.
+// The bytes a value holds in memory, as a store counts them (kValueBytes included).
 uint64_t ValueBytes(const NamedValue& value);
 
 // Adds the value's members to an object whose members keep their order (a journal's change,

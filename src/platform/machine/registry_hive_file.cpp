@@ -112,11 +112,6 @@ std::string KeysAndValuesBound() {
     return "holds more than " + std::to_string(kMostStoreBytes >> 20) + " MiB of keys and values";
 }
 
-bool IsArray(const Json& json, const char* member) {
-    auto it = json.find(member);
-    return it != json.end() && it->is_array();
-}
-
 // Builds the key tree from a snapshot's keys and values as they are read, each key kept
 // within the limits of depth and name length and counted against the store's bound.
 class SnapshotTaker final : public JsonTaker {
@@ -161,8 +156,9 @@ private:
         open_.pop_back();
         auto name = item.find("name");
         auto written = item.find("written");
-        if (name == item.end() || !name->is_string() || !IsArray(item, "values") ||
-            !IsArray(item, "keys") || (written != item.end() && !written->is_number_unsigned()))
+        if (name == item.end() || !name->is_string() || !HandsOverAll(item, "values") ||
+            !HandsOverAll(item, "keys") ||
+            (written != item.end() && !written->is_number_unsigned()))
             return Wrong(kNoHive);
         key->name = ToUtf16(name->get_ref<const std::string&>());
         if (key->name.size() > kLongestKeyName)
@@ -322,16 +318,12 @@ std::string HiveContent::Load(std::string_view snapshot) {
     SnapshotTaker taker(budget);
     Json kept;
     size_t byte = 0;
-    switch (ReadShapedJson(snapshot, Shapes().snapshot, kMostSnapshotNesting, kept, &taker, byte)) {
-    case JsonRead::kNotJson:
-        return NotJsonText(byte);
-    case JsonRead::kTooDeep:
-        return TooDeepText(kMostSnapshotNesting);
-    case JsonRead::kStopped:
+    JsonRead read =
+        ReadShapedJson(snapshot, Shapes().snapshot, kMostSnapshotNesting, kept, &taker, byte);
+    if (read == JsonRead::kStopped)
         return taker.wrong;
-    case JsonRead::kRead:
-        break;
-    }
+    if (read != JsonRead::kRead)
+        return JsonReadText(read, byte, kMostSnapshotNesting);
     auto format = kept.find("format");
     if (format == kept.end() || *format != kHiveFormat || !taker.root)
         return kNoHive;

@@ -47,7 +47,9 @@ public:
     bool number_float(Json::number_float_t value, const Json::string_t&) {
         return Scalar(Json(value));
     }
-    bool string(Json::string_t& value) { return Scalar(Json(std::move(value))); }
+    bool string(Json::string_t& value) {
+        return Afford(value.size()) && Keep(Json(std::move(value)));
+    }
     bool binary(Json::binary_t&) { return Scalar(Json()); }
     bool start_object(size_t) { return Start(JsonShape::kObject); }
     bool start_array(size_t) { return Start(JsonShape::kArray); }
@@ -111,7 +113,24 @@ private:
         open.known = false;
     }
 
-    bool Scalar(Json value) {
+    // Counts the next value against the bound of arrays kept whole when it is kept as an
+    // item of one, with the bytes of its text: false, stopping the read, beyond the bound.
+    bool Afford(size_t textBytes) {
+        if (skipped_ || open_.empty() || open_.back().shape->kind != JsonShape::kArray)
+            return true;
+        uint64_t cost = kArrayItemBytes + textBytes;
+        if (cost > arrayBytesLeft_) {
+            result_ = JsonRead::kTooWide;
+            return false;
+        }
+        arrayBytesLeft_ -= cost;
+        return true;
+    }
+
+    bool Scalar(Json value) { return Afford(0) && Keep(std::move(value)); }
+
+    // Places a scalar where the shape keeps it.
+    bool Keep(Json value) {
         const JsonShape* shape = nullptr;
         if (!skipped_ && Slot(shape))
             Place(std::move(value));
@@ -129,6 +148,8 @@ private:
             return true;
         }
         if (!shape || shape->kind != kind) {
+            if (!Afford(0))
+                return false;
             Place(Json());
             ++skipped_;
             return true;
@@ -137,6 +158,8 @@ private:
             result_ = JsonRead::kStopped;
             return false;
         }
+        if (!shape->handedOver && !Afford(0))
+            return false;
         open_.push_back({shape,
                          kind == JsonShape::kObject ? Json::object() : Json::array(),
                          {},
@@ -168,6 +191,7 @@ private:
     JsonTaker* taker_;
     std::vector<Open> open_;
     size_t skipped_ = 0; // the depth within a container that is skipped
+    uint64_t arrayBytesLeft_ = kMostArrayBytes;
     Json kept_;
     JsonRead result_ = JsonRead::kRead;
     size_t byte_ = 0;
@@ -185,12 +209,25 @@ JsonRead ReadShapedJson(std::string_view text, const JsonShape& shape, size_t mo
     kept = std::move(events.kept());
     return JsonRead::kRead;
 }
-std::string NotJsonText(size_t byte) {
-    return "is not valid JSON (at byte " + std::to_string(byte) + ")";
+
+bool HandsOverAll(const nlohmann::json& object, const char* name) {
+    auto member = object.find(name);
+    return member != object.end() && member->is_array() && member->empty();
 }
 
-std::string TooDeepText(size_t mostDepth) {
-    return "nests its JSON deeper than " + std::to_string(mostDepth) + " levels";
+std::string JsonReadText(JsonRead read, size_t byte, size_t mostDepth) {
+    switch (read) {
+    case JsonRead::kNotJson:
+        return "is not valid JSON (at byte " + std::to_string(byte) + ")";
+    case JsonRead::kTooDeep:
+        return "nests its JSON deeper than " + std::to_string(mostDepth) + " levels";
+    case JsonRead::kTooWide:
+        return "holds more than " + std::to_string(kMostArrayBytes >> 20) + " MiB of array items";
+    case JsonRead::kRead:
+    case JsonRead::kStopped:
+        break;
+    }
+    return "";
 }
 
 } // namespace qd::machine

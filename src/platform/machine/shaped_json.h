@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,23 +51,37 @@ public:
     virtual bool Take(const JsonShape& shape, nlohmann::json& value) = 0;
 };
 
+// An object keeps at most the members its shape knows, but an array kept where it stands (not
+// handed over) keeps every item, and its reader makes a record of each: a read keeps at most
+// kMostArrayBytes of such items, each counted as kArrayItemBytes, about what an item takes as
+// JSON and as its reader's record, and a text's bytes besides.
+inline constexpr uint64_t kMostArrayBytes = uint64_t{16} << 20;
+inline constexpr uint64_t kArrayItemBytes = 128;
+
 enum class JsonRead {
     kRead,    // the text is JSON: `kept` holds what the shape keeps of it
     kNotJson, // the text is no JSON: `byte` says where
     kTooDeep, // the text nests containers deeper than the bound
+    kTooWide, // the arrays kept whole hold more than kMostArrayBytes
     kStopped, // the taker stopped the read
 };
 
 // Reads a text of the shape: what is kept goes to `kept`, the values of handed-over shapes
 // to the taker (which may be null when the shape hands nothing over). Containers nested more
-// than `mostDepth` deep stop the read, kept or skipped alike, before they are built. Memory
-// that cannot be had throws std::bad_alloc.
+// than `mostDepth` deep stop the read, kept or skipped alike, and so does an item of an array
+// kept whole beyond kMostArrayBytes, before they are built. Memory that cannot be had throws
+// std::bad_alloc.
 JsonRead ReadShapedJson(std::string_view text, const JsonShape& shape, size_t mostDepth,
                         nlohmann::json& kept, JsonTaker* taker, size_t& byte);
 
-// What is wrong with a file whose text is no JSON ("is not valid JSON (at byte 17)"), or
-// nests deeper than its bound.
-std::string NotJsonText(size_t byte);
-std::string TooDeepText(size_t mostDepth);
+// Whether the member `name` of a kept object is an array whose items were all handed over:
+// an item of another shape (a text where the shape has an object) is kept in the array, and
+// makes the text not of its format.
+bool HandsOverAll(const nlohmann::json& object, const char* name);
+
+// What is wrong with a file whose read ended so ("is not valid JSON (at byte 17)", "nests its
+// JSON deeper than 4 levels", "holds more than 16 MiB of array items"); "" for a text read or
+// stopped by its taker, which says what is wrong then.
+std::string JsonReadText(JsonRead read, size_t byte, size_t mostDepth);
 
 } // namespace qd::machine

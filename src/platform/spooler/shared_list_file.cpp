@@ -119,20 +119,18 @@ DWORD SharedListFile::ReadList(const std::string& text) {
     ItemTaker taker(take_);
     nlohmann::json kept;
     size_t byte = 0;
-    switch (machine::ReadShapedJson(text, list_, kMostListNesting, kept, &taker, byte)) {
-    case machine::JsonRead::kNotJson:
-        return Refuse(machine::NotJsonText(byte), ERROR_BADDB);
-    case machine::JsonRead::kTooDeep:
-        return Refuse(machine::TooDeepText(kMostListNesting), ERROR_BADDB);
-    case machine::JsonRead::kStopped:
+    machine::JsonRead read =
+        machine::ReadShapedJson(text, list_, kMostListNesting, kept, &taker, byte);
+    if (read == machine::JsonRead::kStopped)
         return Refuse("holds an item that is not one of its list's", ERROR_BADDB);
-    case machine::JsonRead::kRead:
-        break;
-    }
+    if (read != machine::JsonRead::kRead)
+        return Refuse(machine::JsonReadText(read, byte, kMostListNesting), ERROR_BADDB);
     auto format = kept.find("format");
     auto items = kept.find("items");
     if (format == kept.end() || *format != kFormat || items == kept.end() || !items->is_array())
         return Refuse("is not a list of the spooler's", ERROR_BADDB);
+    if (!items->empty())
+        return Refuse("holds an item that is not one of its list's", ERROR_BADDB);
     return ERROR_SUCCESS;
 }
 

@@ -178,8 +178,7 @@ bool PrinterFromSnapshot(const Json& json, PrinterRecord& printer, ValueBudget& 
     if (format == json.end() || *format != kFormat || fields == json.end() ||
         !SettingsFromJson(*fields, printer) || !budget.Take(printer.devmode.size()))
         return false;
-    auto data = fields->find("data");
-    return data != fields->end() && data->is_array();
+    return machine::HandsOverAll(*fields, "data");
 }
 
 bool ChangeFromText(std::string_view text, PrinterChange& change) {
@@ -211,10 +210,10 @@ std::string PrinterContent::Load(std::string_view snapshot) {
     size_t byte = 0;
     machine::JsonRead read = machine::ReadShapedJson(snapshot, Shapes().snapshot,
                                                      kMostSnapshotNesting, json, &taker, byte);
-    if (read == machine::JsonRead::kNotJson || read == machine::JsonRead::kTooDeep) {
+    if (std::string wrong = machine::JsonReadText(read, byte, kMostSnapshotNesting);
+        !wrong.empty()) {
         Clear();
-        return read == machine::JsonRead::kNotJson ? machine::NotJsonText(byte)
-                                                   : machine::TooDeepText(kMostSnapshotNesting);
+        return wrong;
     }
     if (read == machine::JsonRead::kStopped || !PrinterFromSnapshot(json, record, budget)) {
         Clear();

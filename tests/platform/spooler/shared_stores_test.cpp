@@ -309,6 +309,17 @@ TEST_P(SharedStoreTest, ADamagedStoreIsRefusedNamedAndLeftAsItIs) {
             std::string(UserKey() ? R"("key":"Software\\BRELIX QUENTAR\\T610 PS",)" : "") +
             R"("name":"Z)" + std::to_string(i) + R"(","type":3,"data":"","zeros":16777216)" +
             std::string(UserKey() ? R"(,"written":1})" : "}"));
+    // The snapshot with these items put first in its root key's values or its printer's data,
+    // where only values stand.
+    auto amongValues = [&](const std::string& items) {
+        std::string text = snapshot;
+        std::string values = UserKey() ? R"("values":[)" : R"("data": [)";
+        size_t at = text.find(values) + values.size();
+        return text.insert(at, items + (text[at] == ']' ? "" : ","));
+    };
+    std::string texts = R"("")";
+    for (int i = 1; i < 140000; ++i)
+        texts += R"(,"")";
     struct Case {
         const char* what;
         std::function<void()> damage;
@@ -322,6 +333,12 @@ TEST_P(SharedStoreTest, ADamagedStoreIsRefusedNamedAndLeftAsItIs) {
         {"snapshot whose format is text",
          [&] { WriteHostFile(Snapshot(), R"({"format":"1","root":{},"printer":{}})"); }, Snapshot(),
          UserKey() ? "is not a registry hive's snapshot" : "is not a printer's snapshot"},
+        {"snapshot with a text among its values",
+         [&] { WriteHostFile(Snapshot(), amongValues(R"("")")); }, Snapshot(),
+         UserKey() ? "is not a registry hive's snapshot" : "is not a printer's snapshot"},
+        {"snapshot with 140,000 texts among its values",
+         [&] { WriteHostFile(Snapshot(), amongValues(texts)); }, Snapshot(),
+         "holds more than 16 MiB of array items"},
         {"snapshot nested beyond its format",
          [&] { WriteHostFile(Snapshot(), R"({"format":1,"x":)" + std::string(100000, '[')); },
          Snapshot(),

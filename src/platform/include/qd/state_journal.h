@@ -13,9 +13,10 @@
 // and the journal is set aside whole ("NAME.journal.damaged") before anything new is
 // written, so no line is lost; while such a copy stands beside the store, every process that
 // reads the store whole says so. A store whose files cannot be read (no valid JSON, JSON
-// nested deeper than its format, not a file, unreadable, a snapshot missing beside its
-// journal, keys and values beyond kMostStoreBytes, a registry key beyond Windows' limits) is
-// refused and left as it is: nothing writes over it, cuts it or removes it.
+// nested deeper than its format or with arrays beyond machine::kMostArrayBytes, not a file,
+// unreadable, a snapshot missing beside its journal, keys and values beyond kMostStoreBytes,
+// a registry key beyond Windows' limits) is refused and left as it is: nothing writes over
+// it, cuts it or removes it.
 //
 // Files are read by their format's shape (machine/shaped_json.h), building only what the
 // format holds, so a reader's memory follows what a file holds, not the structure around
@@ -45,9 +46,9 @@
 
 namespace qd {
 
-// The most bytes of values a store may hold (and of keys, for a registry hive, each counted
-// at about what it takes in memory); a store that would hold more is refused, so a reader's
-// memory stays within a small factor of what the store holds.
+// The most bytes of values a store may hold (and of keys, for a registry hive), each value and
+// key counted with about what it takes in memory besides its bytes; a store that would hold
+// more is refused, so a reader's memory stays within a small factor of what the store holds.
 inline constexpr uint64_t kMostStoreBytes = uint64_t{64} << 20;
 // The largest snapshot or journal file read: values of kMostStoreBytes take twice as many
 // hexadecimal digits, and the journal may hold a snapshot's worth of changes besides.
