@@ -138,6 +138,22 @@ TEST_F(SharedStateTest, ADamagedUserHiveIsSaidAndLeftAsItIs) {
     EXPECT_EQ(qdtest::ReadHostFile(hive), "not a hive");
 }
 
+// A print on a printer whose drivers' list cannot be read says the list is damaged, not that
+// the printer's driver is unknown, and names the list.
+TEST_F(SharedStateTest, APrintOverADamagedDriversListSaysTheListIsDamaged) {
+    std::string drivers = root.path() + "/spool/drivers.json";
+    qdtest::WriteHostFile(drivers, R"({"format":1,"items":[""]})");
+    qdtest::ProgramRun run = Run({"print", "T610", "--pages", "1", "-o", root.path() + "/a.prn"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("is damaged (error 1009)"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("unknown printer driver"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("qdhost: " + drivers +
+                              ": holds an item that is not one of its "
+                              "list's\n"),
+              std::string::npos)
+        << run.errors;
+}
+
 // A damaged line inside the printer's journal: the printer reads up to it, the command says
 // so and where the journal is kept, and the journal is kept whole beside the printer.
 TEST_F(SharedStateTest, AJournalWithADamagedLineIsReadUpToItAndKeptWhole) {

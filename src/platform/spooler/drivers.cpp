@@ -189,9 +189,10 @@ BOOL WINAPI GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, L
     std::u16string wanted = Environment(environment);
     if (wanted.empty())
         return Fail(ERROR_INVALID_ENVIRONMENT);
-    const DriverRecord* driver = FindDriver(record->driver, wanted);
+    DWORD unknown = ERROR_SUCCESS;
+    const DriverRecord* driver = FindDriver(record->driver, wanted, unknown);
     if (!driver)
-        return Fail(ERROR_UNKNOWN_PRINTER_DRIVER);
+        return Fail(unknown);
     return PackInfo(buffer, size, needed, DriverInfoSize(level),
                     [&](InfoPacker& packer) { PackDriver(packer, level, *driver); });
 }

@@ -38,8 +38,9 @@ DWORD TakeSettings(const PRINTER_INFO_2W& info, PrinterFields& printer) {
     std::u16string processor = Text(info.pPrintProcessor), datatype = Text(info.pDatatype);
     if (port.empty() || driver.empty() || processor.empty())
         return ERROR_INVALID_PARAMETER;
-    if (!FindDriver(driver, kHostEnvironment))
-        return ERROR_UNKNOWN_PRINTER_DRIVER;
+    DWORD unknown = ERROR_SUCCESS;
+    if (!FindDriver(driver, kHostEnvironment, unknown))
+        return unknown;
     if (!IsKnownPrintProcessor(processor))
         return ERROR_UNKNOWN_PRINTPROCESSOR;
     if (datatype.empty())

@@ -200,13 +200,16 @@ DWORD RemovePrinterRecord(std::u16string_view name) {
     return removed == ERROR_FILE_NOT_FOUND ? ERROR_INVALID_PRINTER_NAME : removed;
 }
 
-const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment) {
+const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment,
+                               DWORD& error) {
     auto& drivers = State().drivers;
-    if (drivers.file.Read() != ERROR_SUCCESS)
+    error = drivers.file.Read();
+    if (error != ERROR_SUCCESS)
         return nullptr;
     for (auto& driver : drivers.records)
         if (EqualNoCase(driver.name, name) && EqualNoCase(driver.environment, environment))
             return &driver;
+    error = ERROR_UNKNOWN_PRINTER_DRIVER;
     return nullptr;
 }
 

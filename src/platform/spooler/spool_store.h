@@ -81,7 +81,10 @@ DWORD FlushPrinter(std::u16string_view name);
 DWORD AddPrinterRecord(const PrinterRecord& printer);
 DWORD RemovePrinterRecord(std::u16string_view name);
 
-const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment);
+// The driver of a name and environment, or null with `error` set: the error of a drivers'
+// list that cannot be read, else ERROR_UNKNOWN_PRINTER_DRIVER.
+const DriverRecord* FindDriver(std::u16string_view name, std::u16string_view environment,
+                               DWORD& error);
 // Adds a driver or replaces the one of its name and environment, under the lock of the
 // drivers' list alone: `install` puts the driver's files into its folder first (so no
 // two processes write the folder at once), and the driver is recorded when it succeeds.
