@@ -79,14 +79,32 @@ protected:
         return fs::path(qd::PrinterDriverDirectory()).parent_path() / "2";
     }
 
-    // Starts qdhost and traces it; -1, with the program ended, when it cannot be traced.
+    // Starts qdhost and traces it; -1, with the program ended, when it cannot be traced. The
+    // program stops itself (SIGSTOP) before qdhost begins and is traced from there, so no
+    // call the test waits for can pass before the tracing starts, however the machine
+    // schedules them.
     pid_t StartTraced(const std::vector<std::string>& arguments,
                       std::unique_ptr<qdtest::SyscallStops>& stops) {
-        pid_t pid = qdtest::StartQdhost(arguments, root.path(), Path("qdhost.log"));
+        std::vector<std::string> command = {"/bin/sh",
+                                            "-c",
+                                            "kill -STOP $$ && exec \"$@\"",
+                                            "sh",
+                                            qdtest::QdhostProgram(),
+                                            arguments[0],
+                                            "--root",
+                                            root.path()};
+        command.insert(command.end(), arguments.begin() + 1, arguments.end());
+        pid_t pid = qdtest::StartProgram(command, Path("qdhost.log"));
         EXPECT_GT(pid, 0);
+        int status = 0;
+        EXPECT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+        EXPECT_TRUE(WIFSTOPPED(status)) << status;
         stops = std::make_unique<qdtest::SyscallStops>(pid);
-        if (stops->failure().empty())
+        if (stops->failure().empty()) {
+            // Ends the stop it made itself, so that it runs on where the trace lets it go.
+            kill(pid, SIGCONT);
             return pid;
+        }
         Kill(pid);
         return -1;
     }
