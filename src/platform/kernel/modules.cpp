@@ -1,9 +1,11 @@
 // Module loading: Windows-style libraries are ELF shared objects under their product file
-// names. LoadLibrary finds them by Windows path (case-insensitively), calls their entry
+// names. LoadLibrary finds them by Windows path (case-insensitively), refuses a file that
+// does not hold a whole image (image_check.h) before it maps anything of it, calls their entry
 // routine DllMain with the attach and detach reasons, counts references, and serves the
 // resources embedded as QdEmbeddedResources. The names of Windows system libraries map onto
 // the platform libraries that stand in for them, whose alias tables give the Windows names of
 // calls that are linked under other names.
+#include "image_check.h"
 #include "module_table.h"
 
 #include <qd/export_aliases.h>
@@ -233,7 +235,7 @@ Module* LoadFile(const std::string& hostPath, bool callEntry) {
         return it->second;
     }
     UnmapReleased(table, key);
-    void* dl = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* dl = IsWholeImage(key) ? dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!dl) {
         SetLastError(ERROR_BAD_EXE_FORMAT);
         return nullptr;

@@ -1,6 +1,7 @@
 // The loader: Windows paths found without regard to case, entry routines called once per
-// load and unload, a module loaded again after it was freed starting afresh, siblings beside
-// the caller, own exports only, and embedded resources.
+// load and unload, a module loaded again after it was freed starting afresh, files cut short
+// refused before they are mapped, siblings beside the caller, own exports only, and embedded
+// resources.
 #include <temp_root.h>
 
 #include <qd/kernel_control.h>
@@ -10,7 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <elf.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace qdtest;
@@ -158,6 +162,43 @@ TEST_F(ModulesTest, MissingAndBrokenFilesAreRefused) {
     EXPECT_EQ(GetLastError(), ERROR_BAD_EXE_FORMAT);
     EXPECT_EQ(LoadLibraryW(u""), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+// The middle of the file bytes of a library's last loaded segment.
+size_t MiddleOfLastLoadedSegment(const std::string& image) {
+    Elf64_Ehdr header;
+    std::memcpy(&header, image.data(), sizeof header);
+    size_t middle = 0;
+    for (size_t i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, image.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD && segment.p_filesz > 1)
+            middle = segment.p_offset + segment.p_filesz / 2;
+    }
+    return middle;
+}
+
+// A library cut short is refused before anything of it is mapped: mapped pages past a file's
+// end kill the process that touches them.
+TEST_F(ModulesTest, LibrariesCutShortAreRefused) {
+    std::string whole = ReadHostFile(root.path() + "/c/Drivers/TestMod.dll");
+    struct Cut {
+        const char* where;
+        size_t size;
+    };
+    for (Cut cut :
+         {Cut{"in the file header", 40}, Cut{"in the segment table", 100},
+          Cut{"in the last loaded segment", MiddleOfLastLoadedSegment(whole)},
+          Cut{"half way", whole.size() / 2}, Cut{"in the section table", whole.size() - 1}}) {
+        WriteHostFile(root.path() + "/c/Drivers/CUT.DLL", whole.substr(0, cut.size));
+        SetLastError(0);
+        EXPECT_EQ(LoadLibraryW(u"C:\\Drivers\\CUT.DLL"), nullptr) << cut.where;
+        EXPECT_EQ(GetLastError(), ERROR_BAD_EXE_FORMAT) << cut.where;
+    }
+    EXPECT_TRUE(LogLines().empty());
+    HMODULE module = LoadLibraryW(u"C:\\Drivers\\TestMod.dll");
+    EXPECT_NE(module, nullptr);
+    FreeLibrary(module);
 }
 
 TEST_F(ModulesTest, BareNamesAreSearchedInSystem32) {
