@@ -120,7 +120,9 @@ DWORD JournaledStore::ReadNow() {
         if (hold.error())
             return hold.error();
         DWORD read = reader_->Refresh(false);
-        if (!leftoversCleared_ && read == ERROR_SUCCESS)
+        // Only under the lock: a reader that goes without it may meet the first write of
+        // the store under way, whose temporary file is no leftover.
+        if (!leftoversCleared_ && read == ERROR_SUCCESS && hold.held())
             ClearLeftovers();
         if (read || !reader_->damagedJournal()) {
             if (read)

@@ -31,6 +31,8 @@ public:
     // the file. ERROR_SUCCESS or the error.
     DWORD Lock(bool exclusive);
     void Unlock();
+    // Whether the lock file is open, so that Lock takes the lock rather than going without.
+    bool opened() const { return fd_ >= 0; }
 
     const std::string& path() const { return path_; }
 
@@ -42,7 +44,8 @@ private:
     int fd_ = -1;
 };
 
-// Holds a lock for a scope; `error()` tells whether it was taken.
+// Holds a lock for a scope; `error()` tells whether it could be had, `held()` whether it was
+// taken (a reader of a state that is not there goes without it).
 class StoreLockHold {
 public:
     StoreLockHold(StoreLock& lock, bool exclusive) : lock_(lock), error_(lock.Lock(exclusive)) {}
@@ -53,6 +56,7 @@ public:
     StoreLockHold(const StoreLockHold&) = delete;
     StoreLockHold& operator=(const StoreLockHold&) = delete;
     DWORD error() const { return error_; }
+    bool held() const { return error_ == ERROR_SUCCESS && lock_.opened(); }
 
 private:
     StoreLock& lock_;

@@ -1,0 +1,101 @@
+// qdhost commands that read a printer while another program makes or changes it: programs
+// that ask for a printer while it is being installed fail with "no printer" until it is
+// there and never make its install fail, nor leave a lock file of a printer that is not
+// there.
+#include "support/host_fixture.h"
+
+#include <qd/platform.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class RacingReadersTest : public qdtest::HostTest {
+protected:
+    void SetUp() override { Install(); }
+
+    std::string Log(const std::string& name) const { return root.path() + "/" + name + ".log"; }
+
+    // Whether a reader's run ended as one may while the printer is being installed: read,
+    // or not there yet.
+    static bool EndedAsItMay(int exitCode, const std::string& log, const std::string& printer) {
+        std::string notThere = "qdhost: no printer named \"" + printer + "\" (nearest: ";
+        return exitCode == 0 || (exitCode == 1 && log.rfind(notThere, 0) == 0 &&
+                                 std::count(log.begin(), log.end(), '\n') == 1);
+    }
+
+    // A process that opens the printer again and again, each time as a program that has not
+    // looked at it before, until it is there: exit 0, or 1 when it is not there within the
+    // time, 2 when opening it fails otherwise.
+    static pid_t StartAsker(const std::string& printer) {
+        pid_t child = fork();
+        if (child != 0)
+            return child;
+        std::u16string name = qd::ToUtf16(printer);
+        for (auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
+            qd::ResetProcessState();
+            HANDLE handle = nullptr;
+            if (OpenPrinterW(name.data(), &handle, nullptr)) {
+                ClosePrinter(handle);
+                _exit(0);
+            }
+            if (GetLastError() != ERROR_INVALID_PRINTER_NAME)
+                _exit(2);
+        }
+        _exit(1);
+    }
+
+    static int ExitCodeOf(pid_t child) {
+        int status = 0;
+        return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+};
+
+// Each round installs a new printer while qdhost prints and shows start at moments within
+// its first 50 ms, and two processes ask for it all the time.
+TEST_F(RacingReadersTest, ProgramsAskingForAPrinterBeingInstalledNeverFailItsInstall) {
+    constexpr int kRounds = 30, kReaders = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        std::string printer = "T" + std::to_string(611 + round);
+        pid_t install = qdtest::StartQdhost({"install", printer}, root.path(), Log("install"));
+        ASSERT_GT(install, 0);
+        pid_t askers[] = {StartAsker(printer), StartAsker(printer)};
+        std::vector<pid_t> readers;
+        for (int i = 0; i < kReaders; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(6));
+            std::string n = std::to_string(i);
+            std::vector<std::string> command = {"show", printer};
+            if (i % 4 != 3)
+                command = {"print", printer, "--pages", "1", "-o", root.path() + "/job" + n};
+            readers.push_back(qdtest::StartQdhost(command, root.path(), Log("reader" + n)));
+        }
+        ASSERT_EQ(qdtest::WaitForProgram(install), 0)
+            << printer << ": " << qdtest::ReadHostFile(Log("install"));
+        for (pid_t asker : askers)
+            EXPECT_EQ(ExitCodeOf(asker), 0) << printer;
+        for (int i = 0; i < kReaders; ++i) {
+            std::string log = Log("reader" + std::to_string(i));
+            int exitCode = qdtest::WaitForProgram(readers[i]);
+            EXPECT_TRUE(EndedAsItMay(exitCode, qdtest::ReadHostFile(log), printer))
+                << printer << " exit " << exitCode << ": " << qdtest::ReadHostFile(log);
+        }
+    }
+    std::set<std::string> locks, printers;
+    for (auto& entry : fs::directory_iterator(root.path() + "/spool/printers"))
+        (entry.path().extension() == ".lock" ? locks : printers).insert(entry.path().stem());
+    for (const std::string& lock : locks)
+        EXPECT_TRUE(printers.count(lock)) << lock << ".lock is of no printer";
+    EXPECT_EQ(locks.size(), kRounds + 1u);
+}
+
+} // namespace
