@@ -5,6 +5,7 @@
 #include "error_text.h"
 #include "installed_file.h"
 #include "printer_description.h"
+#include "spooler_buffer.h"
 #include "ui_sheet.h"
 
 #include "common/plugin_class_ids.h"
@@ -22,10 +23,11 @@ namespace {
 // The printer's forms as the document tree offers them: the built-in forms with their own
 // paper ids, the user forms as user-defined sizes.
 std::vector<DriverForm> PrinterForms(HANDLE printer) {
-    DWORD needed = 0, count = 0;
-    EnumFormsW(printer, 1, nullptr, 0, &needed, &count);
-    std::vector<BYTE> buffer(needed);
-    if (!needed || !EnumFormsW(printer, 1, buffer.data(), needed, &needed, &count))
+    DWORD count = 0;
+    std::vector<BYTE> buffer = SpoolerBuffer([&](LPBYTE b, DWORD size, LPDWORD needed) {
+        return EnumFormsW(printer, 1, b, size, needed, &count);
+    });
+    if (buffer.empty())
         return {{u"Letter", DMPAPER_LETTER}, {u"A4", DMPAPER_A4}};
     auto* forms = reinterpret_cast<const FORM_INFO_1W*>(buffer.data());
     std::vector<DriverForm> offered;

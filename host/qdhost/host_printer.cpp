@@ -75,12 +75,13 @@ DriverFiles HostPrinter::Driver() const {
 
 std::optional<std::vector<BYTE>> HostPrinter::Data(const std::u16string& value, DWORD* type) const {
     LPWSTR name = const_cast<LPWSTR>(value.c_str());
-    DWORD needed = 0;
-    DWORD result = GetPrinterDataW(handle_, name, type, nullptr, 0, &needed);
-    if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA)
-        return std::nullopt;
-    std::vector<BYTE> data(needed);
-    if (GetPrinterDataW(handle_, name, type, data.data(), needed, &needed) != ERROR_SUCCESS)
+    DWORD error = ERROR_SUCCESS;
+    std::vector<BYTE> data = SpoolerData(
+        [&](LPBYTE b, DWORD size, LPDWORD needed) {
+            return GetPrinterDataW(handle_, name, type, b, size, needed);
+        },
+        error);
+    if (error != ERROR_SUCCESS)
         return std::nullopt;
     return data;
 }

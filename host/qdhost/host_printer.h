@@ -3,6 +3,7 @@
 #pragma once
 
 #include <error_text.h>
+#include <spooler_buffer.h>
 
 #include <windows.h>
 #include <winspool.h>
@@ -61,17 +62,6 @@ private:
 bool PrinterExists(const std::string& name);
 // The names of the machine's printers, in UTF-8.
 std::vector<std::string> PrinterNames();
-
-// A spooler call's buffer after asking for its size; empty when the call fails.
-template <typename Call> std::vector<BYTE> SpoolerBuffer(Call call) {
-    DWORD needed = 0;
-    if (call(nullptr, 0, &needed) || GetLastError() != ERROR_INSUFFICIENT_BUFFER)
-        return {};
-    std::vector<BYTE> buffer(needed);
-    if (!call(buffer.data(), needed, &needed))
-        return {};
-    return buffer;
-}
 
 // The folder and the file name of a Windows path.
 std::u16string WindowsFolderOf(const std::u16string& path);

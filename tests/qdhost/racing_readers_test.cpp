@@ -1,7 +1,7 @@
 // qdhost commands that read a printer while another program makes or changes it: programs
 // that ask for a printer while it is being installed fail with "no printer" until it is
 // there and never make its install fail, nor leave a lock file of a printer that is not
-// there.
+// there; a printer read while it grows is read whole.
 #include "support/host_fixture.h"
 
 #include <qd/platform.h>
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -19,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+const std::u16string kShortPort = u"a.example";
+const std::u16string kLongPort = std::u16string(200, u'h') + u".example";
 
 class RacingReadersTest : public qdtest::HostTest {
 protected:
@@ -53,6 +57,31 @@ protected:
                 _exit(2);
         }
         _exit(1);
+    }
+
+    // A process that changes the printer's port between a short and a long address, again
+    // and again, until it is stopped: the printer grows and shrinks under its readers.
+    static pid_t StartGrower() {
+        pid_t child = fork();
+        if (child != 0)
+            return child;
+        qd::ResetProcessState();
+        HANDLE printer = nullptr;
+        PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+        DWORD needed = 0;
+        if (!OpenPrinterW(const_cast<LPWSTR>(u"T610"), &printer, &defaults))
+            _exit(2);
+        GetPrinterW(printer, 2, nullptr, 0, &needed);
+        std::vector<BYTE> buffer(needed);
+        if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed))
+            _exit(2);
+        auto& info = *reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
+        std::u16string ports[] = {kShortPort, kLongPort};
+        for (unsigned change = 0;; ++change) {
+            info.pPortName = ports[change % 2].data();
+            if (!SetPrinterW(printer, 2, buffer.data(), 0))
+                _exit(2);
+        }
     }
 
     static int ExitCodeOf(pid_t child) {
@@ -96,6 +125,30 @@ TEST_F(RacingReadersTest, ProgramsAskingForAPrinterBeingInstalledNeverFailItsIns
     for (const std::string& lock : locks)
         EXPECT_TRUE(printers.count(lock)) << lock << ".lock is of no printer";
     EXPECT_EQ(locks.size(), kRounds + 1u);
+}
+
+// Shows, two at a time, while another process makes the printer grow and shrink: each
+// reads the printer whole, whichever port it finds.
+TEST_F(RacingReadersTest, APrinterReadWhileItGrowsIsReadWhole) {
+    constexpr int kRounds = 100;
+    pid_t grower = StartGrower();
+    ASSERT_GT(grower, 0);
+    int failed = 0;
+    for (int round = 0; round < kRounds && failed < 3; ++round) {
+        pid_t shows[] = {qdtest::StartQdhost({"show", "T610"}, root.path(), Log("show0")),
+                         qdtest::StartQdhost({"show", "T610"}, root.path(), Log("show1"))};
+        for (int i = 0; i < 2; ++i) {
+            int exitCode = qdtest::WaitForProgram(shows[i]);
+            std::string log = qdtest::ReadHostFile(Log("show" + std::to_string(i)));
+            bool whole = exitCode == 0 && (log.find(qd::ToUtf8(kShortPort)) != std::string::npos ||
+                                           log.find(qd::ToUtf8(kLongPort)) != std::string::npos);
+            failed += !whole;
+            EXPECT_TRUE(whole) << "round " << round << ", exit " << exitCode << ": "
+                               << log.substr(0, log.find('\n'));
+        }
+    }
+    kill(grower, SIGKILL);
+    EXPECT_EQ(ExitCodeOf(grower), 128) << "the grower stopped by itself";
 }
 
 } // namespace
