@@ -6,7 +6,6 @@
 
 #include <qd/platform.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,11 +82,6 @@ protected:
                 _exit(2);
         }
     }
-
-    static int ExitCodeOf(pid_t child) {
-        int status = 0;
-        return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
 };
 
 // Each round installs a new printer while qdhost prints and shows start at moments within
@@ -111,7 +105,7 @@ TEST_F(RacingReadersTest, ProgramsAskingForAPrinterBeingInstalledNeverFailItsIns
         ASSERT_EQ(qdtest::WaitForProgram(install), 0)
             << printer << ": " << qdtest::ReadHostFile(Log("install"));
         for (pid_t asker : askers)
-            EXPECT_EQ(ExitCodeOf(asker), 0) << printer;
+            EXPECT_EQ(qdtest::WaitForProgram(asker), 0) << printer;
         for (int i = 0; i < kReaders; ++i) {
             std::string log = Log("reader" + std::to_string(i));
             int exitCode = qdtest::WaitForProgram(readers[i]);
@@ -148,7 +142,7 @@ TEST_F(RacingReadersTest, APrinterReadWhileItGrowsIsReadWhole) {
         }
     }
     kill(grower, SIGKILL);
-    EXPECT_EQ(ExitCodeOf(grower), 128) << "the grower stopped by itself";
+    EXPECT_EQ(qdtest::WaitForProgram(grower), 128) << "the grower stopped by itself";
 }
 
 } // namespace
