@@ -104,7 +104,8 @@ protected:
                 std::string word, flags;
                 while (info >> word && word != "flags:")
                     ;
-                info >> flags;
+                if (!(info >> flags))
+                    continue; // closed since the folder was listed
                 if ((std::stoi(flags, nullptr, 8) & O_ACCMODE) != O_RDONLY)
                     return false;
                 held = true;
