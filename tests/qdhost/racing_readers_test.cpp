@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -52,8 +53,11 @@ protected:
                 ClosePrinter(handle);
                 _exit(0);
             }
-            if (GetLastError() != ERROR_INVALID_PRINTER_NAME)
+            if (DWORD error = GetLastError(); error != ERROR_INVALID_PRINTER_NAME) {
+                std::fprintf(stderr, "opening %s failed with error %lu\n", printer.c_str(),
+                             static_cast<unsigned long>(error));
                 _exit(2);
+            }
         }
         _exit(1);
     }

@@ -114,22 +114,32 @@ DWORD JournaledStore::Remove() {
     return Guarded([&] { return RemoveNow(); });
 }
 
-DWORD JournaledStore::ReadNow() {
-    {
+// Brings the content up to date under the shared lock. A store that is not there is read
+// without it, as no lock file is made for nothing; when such a read finds the store, or
+// fails, the store was being made while it was read, and a read without the lock may meet
+// its first writes half made (a journal and not yet its snapshot), so it is read again under
+// the lock, which the store's files now have. Only under the lock are leftovers removed: a
+// reader without it may find the first write under way, whose temporary file is none.
+DWORD JournaledStore::ReadShared() {
+    for (bool again = false;; again = true) {
         StoreLockHold hold(*lock_, false);
         if (hold.error())
             return hold.error();
         DWORD read = reader_->Refresh(false);
-        // Only under the lock: a reader that goes without it may meet the first write of
-        // the store under way, whose temporary file is no leftover.
+        if (!hold.held() && !again && (read || reader_->present()))
+            continue;
         if (!leftoversCleared_ && read == ERROR_SUCCESS && hold.held())
             ClearLeftovers();
-        if (read || !reader_->damagedJournal()) {
-            if (read)
-                ReportRefusal();
-            return read;
-        }
+        if (read)
+            ReportRefusal();
+        return read;
     }
+}
+
+DWORD JournaledStore::ReadNow() {
+    DWORD read = ReadShared();
+    if (read || !reader_->damagedJournal())
+        return read;
     StoreLockHold hold(*lock_, true);
     if (hold.error()) {
         ReportStateProblem(reader_->damage().text + "; the store is read up to it", false);

@@ -77,6 +77,7 @@ public:
 private:
     template <typename Call> DWORD Guarded(Call call);
     DWORD ReadNow();
+    DWORD ReadShared();
     DWORD ChangeNow(const std::function<DWORD(StoreChange& change)>& plan);
     DWORD StartNow(const std::string& snapshot);
     DWORD RemoveNow();
